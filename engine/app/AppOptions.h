@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vigil {
+
+// What the command line asked for.
+struct AppOptions {
+  bool headless = false;
+  double dt = 1.0 / 60.0;      // frame delta of a headless run
+  std::string scene;           // empty: the game's first scene
+  std::optional<long> frames;  // headless runs stop after this many frames
+  uint64_t seed = 0;
+  std::string dataDir;  // empty: the XDG folders
+  bool offline = false;
+  double onlineAfter = 0;  // seconds until the internet counts as reachable
+  bool help = false;
+};
+
+}  // namespace vigil

@@ -1,0 +1,119 @@
+#include "app/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/Log.h"
+
+extern char** environ;
+
+namespace vigil {
+namespace {
+
+Application* currentApp = nullptr;
+
+}  // namespace
+
+Application::Application(const AppOptions& options, StoragePaths paths)
+    : options_(options), paths_(std::move(paths)) {
+  std::string error;
+  if (!paths_.createAll(&error)) Log::error(error);
+  engine_ = std::make_unique<Engine>(EngineConfig{0.02, options.seed});
+  prefs_ = std::make_unique<Preferences>(paths_.data / "progress.db");
+  engine_->addSystem(*this);
+  if (options.headless) {
+    urlOpener_ = [](const std::string& url) {
+      Log::info("link not opened in a headless run: " + url);
+    };
+  } else {
+    urlOpener_ = [](const std::string& url) { openWithSystemBrowser(url); };
+  }
+  if (currentApp) Log::error("a second application was created while one is running");
+  currentApp = this;
+}
+
+Application::~Application() {
+  shutDown();
+  engine_->removeSystem(*this);
+  engine_.reset();
+  if (currentApp == this) currentApp = nullptr;
+}
+
+Application& Application::current() {
+  return *currentApp;
+}
+
+void Application::openURL(const std::string& url) {
+  current().urlOpener_(url);
+}
+
+void Application::openWithSystemBrowser(const std::string& url, const std::string& opener) {
+  // An argument vector, never a shell: the link cannot turn into a command.
+  std::vector<char*> argv = {const_cast<char*>(opener.c_str()), const_cast<char*>(url.c_str()),
+                             nullptr};
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (rc != 0) {
+    Log::warning("cannot open link " + url + ": " + opener + " is not available (" +
+                 std::strerror(rc) + ")");
+    return;
+  }
+  // The opener hands the link to the browser and exits; reap finished ones without blocking.
+  static std::vector<pid_t> running;
+  running.push_back(pid);
+  std::erase_if(running, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });
+}
+
+void Application::quit() {
+  current().quitRequested_ = true;
+}
+
+Reachability Application::internetReachability() {
+  const Application& app = current();
+  if (app.options_.offline) return Reachability::NotReachable;
+  const double now = app.engine_->clock().unscaledTime;
+  return now + FrameClock::tolerance >= app.options_.onlineAfter ? Reachability::ReachableViaLocalAreaNetwork
+                                         : Reachability::NotReachable;
+}
+
+void Application::setTargetFrameRate(int fps) {
+  current().targetFrameRate_ = fps;
+}
+int Application::targetFrameRate() {
+  return current().targetFrameRate_;
+}
+void Application::setVSyncCount(int count) {
+  current().vSyncCount_ = count < 0 ? 0 : count;
+}
+int Application::vSyncCount() {
+  return current().vSyncCount_;
+}
+void Application::setScreenOrientation(ScreenOrientation orientation) {
+  current().orientation_ = orientation;
+}
+ScreenOrientation Application::screenOrientation() {
+  return current().orientation_;
+}
+
+void Application::pause(bool paused) {
+  engine_->notifyPause(paused);
+}
+
+void Application::shutDown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  engine_->notifyQuit();
+}
+
+void Application::applicationPause(bool paused) {
+  if (paused) prefs_->save();
+}
+
+void Application::applicationQuit() {
+  prefs_->save();
+}
+
+}  // namespace vigil

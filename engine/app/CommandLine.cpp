@@ -1,0 +1,102 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace vigil {
+namespace {
+
+bool parseNumber(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+template <class Int>
+bool parseWhole(const std::string& text, Int& out) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
+  Result r;
+  AppOptions& o = r.options;
+  using Setter = std::function<std::string(const std::string&)>;  // returns an error or ""
+  const std::map<std::string, Setter> valued = {
+      {"--dt",
+       [&](const std::string& v) -> std::string {
+         if (!parseNumber(v, o.dt) || o.dt <= 0 || o.dt > 1) return "a number of seconds in (0, 1]";
+         return "";
+       }},
+      {"--scene",
+       [&](const std::string& v) -> std::string {
+         o.scene = v;
+         return v.empty() ? "a scene name" : "";
+       }},
+      {"--frames",
+       [&](const std::string& v) -> std::string {
+         long n = 0;
+         if (!parseWhole(v, n) || n < 0) return "a whole number of frames, 0 or more";
+         o.frames = n;
+         return "";
+       }},
+      {"--seed",
+       [&](const std::string& v) -> std::string {
+         return parseWhole(v, o.seed) ? "" : "a whole number from 0 to 18446744073709551615";
+       }},
+      {"--data-dir",
+       [&](const std::string& v) -> std::string {
+         o.dataDir = v;
+         return v.empty() ? "a folder" : "";
+       }},
+      {"--online-after",
+       [&](const std::string& v) -> std::string {
+         if (!parseNumber(v, o.onlineAfter) || o.onlineAfter < 0) return "a number of seconds";
+         return "";
+       }},
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--offline") {
+      o.offline = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (const auto it = valued.find(a); it != valued.end()) {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return r;
+      }
+      const std::string& value = args[++i];
+      if (const std::string expected = it->second(value); !expected.empty()) {
+        r.error = a + " expects " + expected + ", got '" + value + "'";
+        return r;
+      }
+    } else {
+      r.error = "unknown flag '" + a + "'";
+      return r;
+    }
+  }
+  return r;
+}
+
+std::string CommandLine::usage() {
+  return "usage: vigil [flags]\n"
+         "  --headless          run without a window, GL or audio, as fast as possible\n"
+         "  --dt SECONDS        frame delta of a headless run (default 1/60)\n"
+         "  --scene NAME        start in this scene instead of the start-up scene\n"
+         "  --frames N          stop a headless run after N frames\n"
+         "  --seed N            seed of the random generator (default 0)\n"
+         "  --data-dir DIR      keep saves, settings and logs under DIR\n"
+         "  --offline           the internet is never reachable\n"
+         "  --online-after S    the internet becomes reachable after S seconds\n"
+         "A headless run ends by printing 'scene: NAME' and 'state: HASH'.\n";
+}
+
+}  // namespace vigil

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "core/Component.h"
+#include "core/ComponentType.h"
+
+namespace vigil {
+
+// Handed to a component class's `static void reflect(ClassBuilder&)`, which declares what scene
+// files, buttons, delayed calls and animation events may reach by name:
+//   static void reflect(ClassBuilder& c) { c.method("LevelComplete",
+//   &GamePlayManager::LevelComplete); }
+// A derived class calls its base's reflect first to inherit its entries.
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ComponentType& type) : type_(type) {}
+
+  template <class C>
+  ClassBuilder& method(std::string name, void (C::*fn)()) {
+    static_assert(std::is_base_of_v<Component, C>);
+    type_.addMethod({std::move(name), ArgKind::None,
+                     [fn](Component& c, const MethodArg&) { (static_cast<C&>(c).*fn)(); }});
+    return *this;
+  }
+  template <class C, class A>
+  ClassBuilder& method(std::string name, void (C::*fn)(A)) {
+    static_assert(std::is_base_of_v<Component, C>);
+    using Arg = std::remove_cvref_t<A>;
+    type_.addMethod({std::move(name), kindFor<Arg>(), [fn](Component& c, const MethodArg& arg) {
+                       (static_cast<C&>(c).*fn)(std::get<Arg>(arg));
+                     }});
+    return *this;
+  }
+
+  ComponentType& type() { return type_; }
+
+ private:
+  template <class Arg>
+  static constexpr ArgKind kindFor() {
+    if constexpr (std::is_same_v<Arg, bool>) {
+      return ArgKind::Bool;
+    } else if constexpr (std::is_same_v<Arg, int>) {
+      return ArgKind::Int;
+    } else if constexpr (std::is_same_v<Arg, float>) {
+      return ArgKind::Float;
+    } else {
+      static_assert(std::is_same_v<Arg, std::string>, "methods take bool, int, float or string");
+      return ArgKind::String;
+    }
+  }
+
+  ComponentType& type_;
+};
+
+}  // namespace vigil

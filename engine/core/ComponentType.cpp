@@ -1,0 +1,38 @@
+#include "core/ComponentType.h"
+
+#include <utility>
+
+namespace vigil {
+
+const char* toString(ArgKind kind) {
+  switch (kind) {
+    case ArgKind::None:
+      return "no argument";
+    case ArgKind::Bool:
+      return "bool";
+    case ArgKind::Int:
+      return "int";
+    case ArgKind::Float:
+      return "float";
+    case ArgKind::String:
+      return "string";
+  }
+  return "no argument";
+}
+
+ArgKind kindOf(const MethodArg& arg) {
+  return static_cast<ArgKind>(arg.index());
+}
+
+const Method* ComponentType::findMethod(std::string_view methodName) const {
+  const auto it = methods_.find(methodName);
+  return it != methods_.end() ? &it->second : nullptr;
+}
+
+void ComponentType::addMethod(Method method) {
+  std::string key = method.name;
+  auto [it, inserted] = methods_.insert_or_assign(std::move(key), std::move(method));
+  if (inserted) order_.push_back(&it->second);
+}
+
+}  // namespace vigil

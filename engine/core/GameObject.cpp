@@ -1,0 +1,95 @@
+#include "core/GameObject.h"
+
+#include <algorithm>
+
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+
+namespace vigil {
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::error("layer " + std::to_string(layer) + " of " + path() + " is outside 0-31");
+    return;
+  }
+  layer_ = layer;
+}
+
+void GameObject::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  updateActiveInHierarchy(false);
+}
+
+std::string GameObject::path() const {
+  return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+Component& GameObject::addComponent(std::unique_ptr<Component> component,
+                                    const ComponentType& type) {
+  Component& ref = *component;
+  attach(std::move(component), type);
+  return ref;
+}
+
+void GameObject::attach(std::unique_ptr<Component> component, const ComponentType& type) {
+  component->gameObject_ = this;
+  component->type_ = &type;
+  Component& ref = *component;
+  components_.push_back(std::move(component));
+  scene_->engine().refresh(ref);
+}
+
+void GameObject::reparent(GameObject* newParent) {
+  std::unique_ptr<GameObject> self;
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [this](const auto& c) { return c.get() == this; });
+    self = std::move(*it);
+    siblings.erase(it);
+  } else {
+    self = scene_->takeRoot(*this);
+  }
+  parent_ = newParent;
+  if (newParent) {
+    if (newParent->scene_ != scene_) setSceneRecursive(*newParent->scene_);
+    newParent->children_.push_back(std::move(self));
+  } else {
+    scene_->addRoot(std::move(self));
+  }
+  updateActiveInHierarchy(true);
+}
+
+void GameObject::updateActiveInHierarchy(bool force) {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  const bool changed = now != activeInHierarchy_;
+  if (!changed && !force) return;
+  activeInHierarchy_ = now;
+  if (changed && !now) {
+    for (auto& c : components_) ++c->routineEpoch_;  // an inactive object's routines end
+  }
+  Engine& engine = scene_->engine();
+  for (size_t i = 0; i < components_.size(); ++i) engine.refresh(*components_[i]);
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->updateActiveInHierarchy(force);
+}
+
+void GameObject::markDestroying(std::vector<GameObject*>& order) {
+  destroying_ = true;
+  for (auto& c : components_) c->destroying_ = true;
+  order.push_back(this);
+  for (auto& child : children_) child->markDestroying(order);
+}
+
+void GameObject::setSceneRecursive(Scene& scene) {
+  scene_ = &scene;
+  for (auto& child : children_) child->setSceneRecursive(scene);
+}
+
+}  // namespace vigil

@@ -1,0 +1,129 @@
+#include "core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <utility>
+
+namespace vigil {
+namespace {
+
+struct LogState {
+  std::vector<std::pair<int, Log::Sink>> sinks;
+  int nextSinkId = 1;
+  std::unique_ptr<std::ofstream> file;
+  LogLevel consoleLevel = LogLevel::Info;
+  bool consoleEnabled = true;
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
+}
+
+}  // namespace
+
+const char* toString(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+  }
+  return "info";
+}
+
+void Log::info(std::string_view text) {
+  write(LogLevel::Info, text);
+}
+void Log::warning(std::string_view text) {
+  write(LogLevel::Warning, text);
+}
+void Log::error(std::string_view text) {
+  write(LogLevel::Error, text);
+}
+
+void Log::write(LogLevel level, std::string_view text) {
+  LogState& s = state();
+  const LogEntry entry{level, std::string(text)};
+  if (s.consoleEnabled && level >= s.consoleLevel) {
+    std::fprintf(stderr, "[%s] %.*s\n", toString(level), static_cast<int>(text.size()),
+                 text.data());
+  }
+  if (s.file) {
+    *s.file << '[' << toString(level) << "] " << text << '\n';
+    s.file->flush();
+  }
+  // A sink may add or remove sinks; iterate over a copy.
+  const auto sinks = s.sinks;
+  for (const auto& [id, sink] : sinks) sink(entry);
+}
+
+int Log::addSink(Sink sink) {
+  LogState& s = state();
+  const int id = s.nextSinkId++;
+  s.sinks.emplace_back(id, std::move(sink));
+  return id;
+}
+
+void Log::removeSink(int id) {
+  auto& sinks = state().sinks;
+  std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
+}
+
+bool Log::openFile(const std::string& path) {
+  LogState& s = state();
+  s.file.reset();
+  if (path.empty()) return true;
+  auto file = std::make_unique<std::ofstream>(path, std::ios::app);
+  if (!*file) return false;
+  s.file = std::move(file);
+  return true;
+}
+
+void Log::closeFile() {
+  state().file.reset();
+}
+
+void Log::setConsoleLevel(LogLevel level) {
+  state().consoleLevel = level;
+}
+void Log::setConsoleEnabled(bool enabled) {
+  state().consoleEnabled = enabled;
+}
+
+LogCapture::LogCapture()
+    : sink_(Log::addSink([this](const LogEntry& entry) { entries_.push_back(entry); })) {}
+
+LogCapture::~LogCapture() {
+  Log::removeSink(sink_);
+}
+
+bool LogCapture::contains(std::string_view text) const {
+  return count(text) > 0;
+}
+
+bool LogCapture::contains(LogLevel level, std::string_view text) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+    return e.level == level && e.text.find(text) != std::string::npos;
+  });
+}
+
+int LogCapture::count(std::string_view text) const {
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+    return e.text.find(text) != std::string::npos;
+  }));
+}
+
+std::vector<std::string> LogCapture::texts() const {
+  std::vector<std::string> out;
+  out.reserve(entries_.size());
+  for (const auto& e : entries_) out.push_back(e.text);
+  return out;
+}
+
+}  // namespace vigil
