@@ -6,6 +6,7 @@
 
 #include "core/Component.h"
 #include "core/ComponentType.h"
+#include "core/FieldTraits.h"
 
 namespace vigil {
 
@@ -35,6 +36,23 @@ class ClassBuilder {
     return *this;
   }
 
+  // A member that scene files may set; `member` must belong to the class or a base.
+  template <class C, class M>
+  ClassBuilder& field(std::string name, M C::*member) {
+    static_assert(std::is_base_of_v<Component, C>);
+    type_.addField({std::move(name), fieldTypeOf<M>(), addressOf(member)});
+    return *this;
+  }
+  // An enum member with the names files use for its values.
+  template <class C, class E>
+  ClassBuilder& field(std::string name, E C::*member,
+                      std::initializer_list<std::pair<const char*, E>> values,
+                      const char* typeName = "enum") {
+    static_assert(std::is_base_of_v<Component, C> && std::is_enum_v<E>);
+    type_.addField({std::move(name), enumFieldType<E>(values, typeName), addressOf(member)});
+    return *this;
+  }
+
   ComponentType& type() { return type_; }
 
  private:
@@ -50,6 +68,13 @@ class ClassBuilder {
       static_assert(std::is_same_v<Arg, std::string>, "methods take bool, int, float or string");
       return ArgKind::String;
     }
+  }
+
+  template <class C, class M>
+  static std::function<void*(void*)> addressOf(M C::*member) {
+    return [member](void* component) -> void* {
+      return &(static_cast<C*>(static_cast<Component*>(component))->*member);
+    };
   }
 
   ComponentType& type_;

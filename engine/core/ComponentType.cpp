@@ -35,4 +35,21 @@ void ComponentType::addMethod(Method method) {
   if (inserted) order_.push_back(&it->second);
 }
 
+const Field* ComponentType::findField(std::string_view fieldName) const {
+  for (const Field& f : fields_) {
+    if (f.name == fieldName) return &f;
+  }
+  return nullptr;
+}
+
+void ComponentType::addField(Field field) {
+  for (Field& f : fields_) {
+    if (f.name == field.name) {
+      f = std::move(field);
+      return;
+    }
+  }
+  fields_.push_back(std::move(field));
+}
+
 }  // namespace vigil

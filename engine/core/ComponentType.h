@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Field.h"
 #include "core/Hook.h"
 #include "core/MethodArg.h"
 
@@ -33,6 +34,12 @@ struct ComponentType {
   void addMethod(Method method);
   const std::vector<const Method*>& methods() const { return order_; }
 
+  // Scene-settable fields in declaration order; a later field of the same name replaces one
+  // inherited from a base.
+  const Field* findField(std::string_view fieldName) const;
+  void addField(Field field);
+  const std::vector<Field>& fields() const { return fields_; }
+
  private:
   struct Hash {
     using is_transparent = void;
@@ -40,6 +47,7 @@ struct ComponentType {
   };
   std::unordered_map<std::string, Method, Hash, std::equal_to<>> methods_;
   std::vector<const Method*> order_;
+  std::vector<Field> fields_;
 };
 
 }  // namespace vigil

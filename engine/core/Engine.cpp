@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "core/ComponentType.h"
 #include "core/Log.h"
@@ -184,8 +185,11 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 
 namespace {
 
-GameObject& cloneTree(const GameObject& source, Scene& into, GameObject* parent) {
+using CopyMap = std::unordered_map<const Object*, Object*>;
+
+GameObject& cloneTree(const GameObject& source, Scene& into, GameObject* parent, CopyMap& copies) {
   GameObject& copy = into.createObject(source.name(), parent);
+  copies[&source] = &copy;
   copy.setTag(source.tag());
   copy.setLayer(source.layer());
   copy.setActive(source.activeSelf());
@@ -199,16 +203,46 @@ GameObject& cloneTree(const GameObject& source, Scene& into, GameObject* parent)
                  ": the class is not copyable");
       continue;
     }
-    copy.addComponent(type.clone(*c), type);
+    copies[c.get()] = &copy.addComponent(type.clone(*c), type);
   }
-  for (size_t i = 0; i < source.childCount(); ++i) cloneTree(source.child(i), into, &copy);
+  for (size_t i = 0; i < source.childCount(); ++i) {
+    cloneTree(source.child(i), into, &copy, copies);
+  }
+  return copy;
+}
+
+// References into the copied tree point at the copies, as they did in the original.
+void remapValue(const FieldType& type, void* value, const CopyMap& copies) {
+  if (type.kind == FieldKind::List) {
+    const size_t n = type.listSize(value);
+    for (size_t i = 0; i < n; ++i) remapValue(*type.element, type.listAt(value, i), copies);
+  } else if (type.kind == FieldKind::ObjectRef || type.kind == FieldKind::ComponentRef) {
+    const auto it = copies.find(type.getRef(value));
+    if (it != copies.end()) type.setRef(value, it->second);
+  }
+}
+
+void remapReferences(const CopyMap& copies) {
+  for (const auto& [original, copy] : copies) {
+    auto* component = dynamic_cast<Component*>(copy);
+    if (!component) continue;
+    for (const Field& f : component->type().fields()) {
+      remapValue(*f.type, f.address(component), copies);
+    }
+  }
+}
+
+GameObject& cloneWithReferences(const GameObject& original, Scene& limbo) {
+  CopyMap copies;
+  GameObject& copy = cloneTree(original, limbo, nullptr, copies);
+  remapReferences(copies);
   return copy;
 }
 
 }  // namespace
 
 GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) {
-  GameObject& copy = cloneTree(original, *limbo_, nullptr);
+  GameObject& copy = cloneWithReferences(original, *limbo_);
   if (parent) {
     moveToScene(copy, parent->scene());
     copy.transform().setParent(&parent->transform(), false);
@@ -220,7 +254,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
 
 GameObject& Engine::instantiate(const GameObject& original, Vec3 position, Quat rotation,
                                 GameObject* parent) {
-  GameObject& copy = cloneTree(original, *limbo_, nullptr);
+  GameObject& copy = cloneWithReferences(original, *limbo_);
   if (parent) copy.transform().setParent(&parent->transform(), false);
   copy.transform().setPositionAndRotation(position, rotation);
   if (parent) {

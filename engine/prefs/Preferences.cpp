@@ -201,9 +201,15 @@ bool Preferences::save() {
 
 Preferences::Values Preferences::connect() {
   auto db = std::make_unique<SqliteDatabase>(file_);
-  sqlite3_busy_timeout(db->handle(), kBusyTimeoutMs);
-  // Only reads before this check, so that a file that is not ours is moved aside unchanged.
+  sqlite3* handle = db->handle();
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  // Until the file proves to be a store nothing may write to it, not even closing, which would
+  // fold the journal into it: a file that is not ours is moved aside as it was found.
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
   const bool empty = checkContents(*db);
+  Values values = empty ? Values() : readValues(*db);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, static_cast<int*>(nullptr));
+
   db->exec("PRAGMA journal_mode=WAL");
   db->exec("PRAGMA synchronous=FULL");
   if (empty) {
@@ -215,14 +221,18 @@ Preferences::Values Preferences::connect() {
         std::to_string(kSchemaVersion) + "; COMMIT;";
     db->exec(schema.c_str());
   }
+  db_ = std::move(db);
+  return values;
+}
+
+Preferences::Values Preferences::readValues(const SqliteDatabase& db) {
   Values values;
-  SqliteStatement rows(*db, "SELECT key, type, value FROM preferences");
+  SqliteStatement rows(db, "SELECT key, type, value FROM preferences");
   while (rows.step()) {
     if (rows.columnType(0) != SQLITE_TEXT) notAStore("it holds a key that is not text");
     std::string key = rows.columnText(0);
     values.emplace(key, readValue(rows, key));
   }
-  db_ = std::move(db);
   return values;
 }
 

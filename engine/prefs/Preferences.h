@@ -56,6 +56,7 @@ class Preferences {
   // Opens the file, checks that it holds a preference store (giving an empty file the schema)
   // and returns what it holds. Throws on any problem.
   Values connect();
+  static Values readValues(const SqliteDatabase& db);
   static Value readValue(const SqliteStatement& row, const std::string& key);
   void recoverFromDamage(std::string reason);
   void writeChanges();

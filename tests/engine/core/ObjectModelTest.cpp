@@ -15,6 +15,18 @@ class Health : public Component {
   int hp = 100;
 };
 
+class Linker : public Component {
+ public:
+  Ref<GameObject> hand;
+  Ref<Health> health;
+  std::vector<Ref<GameObject>> targets;
+  static void reflect(ClassBuilder& c) {
+    c.field("hand", &Linker::hand)
+        .field("health", &Linker::health)
+        .field("targets", &Linker::targets);
+  }
+};
+
 class ObjectModel : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -67,6 +79,24 @@ TEST_F(ObjectModel, InstantiateCopiesTheWholeTreeAndWakesTheCopy) {
   EXPECT_NE(copy.child(0).getComponent<Recorder>(), arm.getComponent<Recorder>());
   EXPECT_TRUE(Mathf::vecEqual(copy.transform().position(), {1, 2, 3}));
   EXPECT_EQ(takeJournal(), (std::vector<std::string>{"arm.awake", "arm.onEnable"}));
+}
+
+TEST_F(ObjectModel, CopiesReferToTheirOwnPartsAndKeepOutsideReferences) {
+  GameObject& outside = t.engine().createObject("outside");
+  GameObject& original = t.engine().createObject("enemy");
+  GameObject& hand = t.engine().createObject("hand", &original);
+  auto& link = original.addComponent<Linker>();
+  link.hand = &hand;
+  link.health = &original.addComponent<Health>();
+  link.targets = {&hand, &outside};
+
+  GameObject& copy = t.engine().instantiate(original);
+  const auto& copied = *copy.getComponent<Linker>();
+  EXPECT_EQ(copied.hand.get(), &copy.child(0));
+  EXPECT_EQ(copied.health.get(), copy.getComponent<Health>());
+  ASSERT_EQ(copied.targets.size(), 2u);
+  EXPECT_EQ(copied.targets[0].get(), &copy.child(0));
+  EXPECT_EQ(copied.targets[1].get(), &outside);
 }
 
 TEST_F(ObjectModel, FindingSkipsInactiveObjects) {

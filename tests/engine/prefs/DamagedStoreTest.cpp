@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,14 +39,26 @@ void runSql(const fs::path& file, const char* sql) {
 constexpr const char* kStoreSchema =
     "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);";
 
-// The files of the folder whose names start with the store's name followed by ".damaged-".
+// The store files moved aside next to `file`, without their companions.
 std::vector<fs::path> movedAside(const fs::path& file) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(file.parent_path())) {
     const std::string name = entry.path().filename().string();
-    if (name.starts_with(file.filename().string() + ".damaged-")) found.push_back(entry.path());
+    if (name.starts_with(file.filename().string() + ".damaged-") && !name.ends_with("-wal") &&
+        !name.ends_with("-shm")) {
+      found.push_back(entry.path());
+    }
   }
   return found;
+}
+
+// "20261223T001500Z": a UTC time to the second.
+bool isUtcStamp(const std::string& text) {
+  const std::string shape = "########T######Z";
+  return text.size() == shape.size() &&
+         std::equal(shape.begin(), shape.end(), text.begin(), [](char want, char got) {
+           return want == '#' ? std::isdigit(static_cast<unsigned char>(got)) != 0 : want == got;
+         });
 }
 
 struct DamageCase {
@@ -129,13 +142,11 @@ TEST(DamagedStoreTest, IsMovedAsideWithOneErrorAndTheStoreStartsAfresh) {
     EXPECT_NE(error.text.find(file.string()), std::string::npos) << error.text;
     EXPECT_NE(error.text.find(c.reason), std::string::npos) << error.text;
 
-    std::vector<fs::path> aside = movedAside(file);
-    std::erase_if(aside, [](const fs::path& p) { return p.string().ends_with("-wal"); });
+    const std::vector<fs::path> aside = movedAside(file);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_NE(error.text.find(aside[0].string()), std::string::npos) << error.text;
-    EXPECT_TRUE(std::regex_match(aside[0].filename().string(),
-                                 std::regex(R"(progress\.db\.damaged-\d{8}T\d{6}Z)")))
-        << aside[0];
+    const std::string prefix = "progress.db.damaged-";
+    EXPECT_TRUE(isUtcStamp(aside[0].filename().string().substr(prefix.size()))) << aside[0];
     EXPECT_EQ(folder ? readBytes(aside[0] / "inside") : readBytes(aside[0]), bytes);
     if (!wal.empty()) {
       EXPECT_EQ(readBytes(aside[0].string() + "-wal"), wal);
