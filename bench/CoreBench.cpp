@@ -27,8 +27,7 @@ class Ticker : public Component {
 };
 class Idle : public Component {};
 
-void BM_FrameDispatch_Engine(benchmark::State& state) {
-  Engine engine;
+void buildDispatchScene(Engine& engine) {
   engine.registerScene("S", [](Scene& s) {
     for (int i = 0; i < kUpdaters; ++i) {
       GameObject& o = s.createObject("o");
@@ -38,23 +37,24 @@ void BM_FrameDispatch_Engine(benchmark::State& state) {
   });
   engine.loadScene("S");
   engine.frame(1.0 / 60.0);
+}
+
+void BM_FrameDispatch_Engine(benchmark::State& state) {
+  Engine engine;
+  buildDispatchScene(engine);
   for (auto _ : state) engine.frame(1.0 / 60.0);
 }
 BENCHMARK(BM_FrameDispatch_Engine);
 
-struct PlainBase {
-  virtual ~PlainBase() = default;
-  virtual void update() = 0;
-};
-struct PlainTicker : PlainBase {
-  void update() override { benchmark::DoNotOptimize(++sink); }
-};
-
+// The same 10,000 components called through a plain vector: what is left is the frame's own
+// cost, not where the objects happen to sit in memory.
 void BM_FrameDispatch_VirtualLoop(benchmark::State& state) {
-  std::vector<std::unique_ptr<PlainBase>> objects;
-  for (int i = 0; i < kUpdaters; ++i) objects.push_back(std::make_unique<PlainTicker>());
+  Engine engine;
+  buildDispatchScene(engine);
+  std::vector<Component*> objects;
+  for (Ticker* t : engine.findObjectsOfType<Ticker>()) objects.push_back(t);
   for (auto _ : state) {
-    for (auto& o : objects) o->update();
+    for (Component* o : objects) o->update();
   }
 }
 BENCHMARK(BM_FrameDispatch_VirtualLoop);

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     prefs.getInt("coins");
     prefs.getFloat("volume");
     prefs.getString("name");
-    prefs.setInt("coins", prefs.getInt("coins") + 1);
+    prefs.setInt("coins", 7);
     prefs.save();
   }
   vigil::Preferences reopened(file);

@@ -24,6 +24,7 @@ Application::Application(const AppOptions& options, StoragePaths paths)
   engine_ = std::make_unique<Engine>(EngineConfig{0.02, options.seed});
   prefs_ = std::make_unique<Preferences>(paths_.data / "progress.db");
   engine_->addSystem(*this);
+  engine_->addStateContributor([this](std::string& out) { prefs_->describe(out); });
   if (options.headless) {
     urlOpener_ = [](const std::string& url) {
       Log::info("link not opened in a headless run: " + url);
@@ -75,8 +76,9 @@ Reachability Application::internetReachability() {
   const Application& app = current();
   if (app.options_.offline) return Reachability::NotReachable;
   const double now = app.engine_->clock().unscaledTime;
-  return now + FrameClock::tolerance >= app.options_.onlineAfter ? Reachability::ReachableViaLocalAreaNetwork
-                                         : Reachability::NotReachable;
+  return now + FrameClock::tolerance >= app.options_.onlineAfter
+             ? Reachability::ReachableViaLocalAreaNetwork
+             : Reachability::NotReachable;
 }
 
 void Application::setTargetFrameRate(int fps) {

@@ -69,7 +69,7 @@ void Component::stopRoutine(RoutineHandle handle) {
 }
 
 void Component::stopAllRoutines() {
-  ++routineEpoch_;
+  ObjectTable::global().bumpEpoch(id());
 }
 
 bool Component::callMethod(std::string_view method, const MethodArg& arg) {

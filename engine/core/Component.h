@@ -12,7 +12,7 @@ namespace vigil {
 
 class Collider;
 class Collision;
-class ComponentType;
+struct ComponentType;
 class Engine;
 class GameObject;
 class Transform;
@@ -91,7 +91,6 @@ class Component : public Object {
   bool started_ = false;
   bool destroying_ = false;
   bool pendingStart_ = false;
-  uint32_t routineEpoch_ = 0;
   int listIndex_[3] = {-1, -1, -1};
 };
 

@@ -526,13 +526,13 @@ float Time::timeScale() {
   return static_cast<float>(Engine::current().clock().timeScale);
 }
 void Time::setTimeScale(float scale) {
-  Engine::current().clock().timeScale = std::max(0.0f, scale);
+  Engine::current().clock().timeScale = static_cast<double>(std::max(0.0f, scale));
 }
 float Time::fixedDeltaTime() {
   return static_cast<float>(Engine::current().clock().fixedDeltaTime);
 }
 void Time::setFixedDeltaTime(float seconds) {
-  if (seconds > 0) Engine::current().clock().fixedDeltaTime = seconds;
+  if (seconds > 0) Engine::current().clock().fixedDeltaTime = static_cast<double>(seconds);
 }
 uint64_t Time::frameCount() {
   return Engine::current().clock().frameCount;

@@ -27,27 +27,39 @@ void FrameLists::remove(Component& c) {
   }
 }
 
+namespace {
+
+// Indexes the vector afresh on every step: a component joining during the pass may move it.
+template <void (Component::*Hook)()>
+void callAll(const std::vector<Component*>& items, size_t count) {
+  // Components sit far apart in memory; fetching a few ahead hides most of the misses.
+  constexpr size_t ahead = 8;
+  for (size_t i = 0; i < count; ++i) {
+    if (i + ahead < count && items[i + ahead]) __builtin_prefetch(items[i + ahead]);
+    if (Component* c = items[i]) (c->*Hook)();
+  }
+}
+
+}  // namespace
+
 void FrameLists::run(List list) {
   Entries& e = lists_[list];
   if (e.holes && e.running == 0) compact(list);
   ++e.running;
+  // The count is taken now: components that join during the pass wait for the next one.
   const size_t count = e.items.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = e.items[i];
-    if (!c) continue;
-    switch (list) {
-      case Update:
-        c->update();
-        break;
-      case LateUpdate:
-        c->lateUpdate();
-        break;
-      case FixedUpdate:
-        c->fixedUpdate();
-        break;
-      case Count:
-        break;
-    }
+  switch (list) {
+    case Update:
+      callAll<&Component::update>(e.items, count);
+      break;
+    case LateUpdate:
+      callAll<&Component::lateUpdate>(e.items, count);
+      break;
+    case FixedUpdate:
+      callAll<&Component::fixedUpdate>(e.items, count);
+      break;
+    case Count:
+      break;
   }
   --e.running;
 }

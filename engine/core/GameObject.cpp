@@ -73,7 +73,8 @@ void GameObject::updateActiveInHierarchy(bool force) {
   if (!changed && !force) return;
   activeInHierarchy_ = now;
   if (changed && !now) {
-    for (auto& c : components_) ++c->routineEpoch_;  // an inactive object's routines end
+    // An inactive object's routines end.
+    for (auto& c : components_) ObjectTable::global().bumpEpoch(c->id());
   }
   Engine& engine = scene_->engine();
   for (size_t i = 0; i < components_.size(); ++i) engine.refresh(*components_[i]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ObjectId.h"
+#include "core/ObjectTable.h"
 
 namespace vigil {
 
@@ -14,7 +15,7 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   ObjectId id() const { return id_; }
-  static Object* resolve(ObjectId id);
+  static Object* resolve(ObjectId id) { return ObjectTable::global().resolve(id); }
 
  private:
   ObjectId id_;

@@ -15,6 +15,7 @@ ObjectId ObjectTable::add(Object* object) {
   }
   Slot& s = slots_[slot];
   s.object = object;
+  s.epoch = 1;
   if (++s.generation == 0) s.generation = 1;  // 0 marks "no object"
   return {slot, s.generation};
 }
@@ -25,21 +26,15 @@ void ObjectTable::remove(ObjectId id) {
   s.object = nullptr;
   if (++s.generation == 0) s.generation = 1;
   free_.push_back(id.slot);
+  ++changes_;
 }
 
-ObjectTable& ObjectTable::global() {
-  static ObjectTable table;
-  return table;
-}
+constinit ObjectTable ObjectTable::instance_;
 
 Object::Object() : id_(ObjectTable::global().add(this)) {}
 
 Object::~Object() {
   ObjectTable::global().remove(id_);
-}
-
-Object* Object::resolve(ObjectId id) {
-  return ObjectTable::global().resolve(id);
 }
 
 }  // namespace vigil

@@ -22,15 +22,31 @@ class ObjectTable {
   }
   size_t liveCount() const { return slots_.size() - free_.size(); }
 
-  static ObjectTable& global();
+  // A counter kept beside each live object, which queued work compares with the value it saw
+  // when queued: bumping it drops that work without a search. Routines use it. Zero for an id
+  // that is no longer live.
+  uint32_t epoch(ObjectId id) const { return resolve(id) ? slots_[id.slot].epoch : 0; }
+  void bumpEpoch(ObjectId id) {
+    if (!resolve(id)) return;
+    ++slots_[id.slot].epoch;
+    ++changes_;
+  }
+  // Moves on whenever an object goes or an epoch is bumped: while it stands still, everything
+  // that was live is still live.
+  uint64_t changes() const { return changes_; }
+
+  static ObjectTable& global() { return instance_; }
 
  private:
   struct Slot {
     Object* object = nullptr;
     uint32_t generation = 0;
+    uint32_t epoch = 1;
   };
+  static ObjectTable instance_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace vigil

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/ObjectId.h"
+
 namespace vigil {
 
 // Waits a routine can co_await.
@@ -25,6 +27,14 @@ class Routine {
   struct promise_type {
     WaitKind wait = WaitKind::NextFrame;
     double seconds = 0;
+    // The runner's bookkeeping lives in the frame it already touches on every resume.
+    uint64_t id = 0;
+    uint64_t seq = 0;
+    double due = 0;
+    ObjectId owner;
+    uint32_t epoch = 0;
+    uint64_t frame = 0;      // frame in which it last suspended
+    uint64_t checkedAt = 0;  // ObjectTable::changes() when the owner was last known live
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -36,12 +46,12 @@ class Routine {
 
     std::suspend_always await_transform(WaitForSeconds w) {
       wait = WaitKind::Seconds;
-      seconds = w.seconds;
+      seconds = static_cast<double>(w.seconds);
       return {};
     }
     std::suspend_always await_transform(WaitForSecondsRealtime w) {
       wait = WaitKind::RealtimeSeconds;
-      seconds = w.seconds;
+      seconds = static_cast<double>(w.seconds);
       return {};
     }
     std::suspend_always await_transform(NextFrame) {

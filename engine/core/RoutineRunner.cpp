@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "core/Component.h"
@@ -11,8 +12,10 @@
 namespace vigil {
 namespace {
 
-bool laterDue(const auto& a, const auto& b) {
-  return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+bool laterDue(Routine::Handle a, Routine::Handle b) {
+  const auto& pa = a.promise();
+  const auto& pb = b.promise();
+  return pa.due != pb.due ? pa.due > pb.due : pa.seq > pb.seq;
 }
 
 }  // namespace
@@ -29,102 +32,117 @@ void Routine::promise_type::unhandled_exception() {
 
 RoutineRunner::~RoutineRunner() {
   for (auto* list : {&nextFrame_, &timed_, &realtime_}) {
-    for (auto& w : *list) w.handle.destroy();
+    for (Handle h : *list) h.destroy();
   }
 }
 
 RoutineHandle RoutineRunner::start(Component& owner, Routine routine, uint64_t frame, double time,
                                    double realTime) {
-  Routine::Handle handle = routine.release();
-  if (!handle) return {};
-  const Waiting w{handle, owner.id(), owner.routineEpoch_, nextId_++, 0, frame, 0};
-  resume(w, frame, time, realTime);
-  return {w.id};
+  const Handle h = routine.release();
+  if (!h) return {};
+  auto& p = h.promise();
+  p.id = nextId_++;
+  p.owner = owner.id();
+  p.epoch = ObjectTable::global().epoch(owner.id());
+  p.checkedAt = ObjectTable::global().changes();
+  const RoutineHandle handle{p.id};
+  resume(h, frame, time, realTime);
+  return handle;
 }
 
 void RoutineRunner::stop(RoutineHandle handle) {
   if (handle.valid()) stopped_.insert(handle.id);
 }
 
-bool RoutineRunner::alive(const Waiting& w) {
-  if (stopped_.erase(w.id) > 0) return false;
-  const auto* owner = static_cast<const Component*>(Object::resolve(w.owner));
-  return owner != nullptr && owner->routineEpoch_ == w.epoch;
+bool RoutineRunner::alive(Handle h) {
+  auto& p = h.promise();
+  if (!stopped_.empty() && stopped_.erase(p.id) > 0) return false;
+  const ObjectTable& table = ObjectTable::global();
+  if (p.checkedAt == table.changes()) return true;
+  // A dead owner reads epoch 0, which no routine was started with.
+  if (table.epoch(p.owner) != p.epoch) return false;
+  p.checkedAt = table.changes();
+  return true;
 }
 
-void RoutineRunner::resume(Waiting w, uint64_t frame, double time, double realTime) {
-  w.handle.resume();
-  if (w.handle.done()) {
-    w.handle.destroy();
-    stopped_.erase(w.id);
+void RoutineRunner::resume(Handle h, uint64_t frame, double time, double realTime) {
+  h.resume();
+  if (h.done()) {
+    if (!stopped_.empty()) stopped_.erase(h.promise().id);
+    h.destroy();
     return;
   }
-  park(w, frame, time, realTime);
+  park(h, frame, time, realTime);
 }
 
-void RoutineRunner::park(Waiting w, uint64_t frame, double time, double realTime) {
-  const auto& promise = w.handle.promise();
-  w.seq = nextSeq_++;
-  w.frame = frame;
-  switch (promise.wait) {
+void RoutineRunner::park(Handle h, uint64_t frame, double time, double realTime) {
+  auto& p = h.promise();
+  p.seq = nextSeq_++;
+  p.frame = frame;
+  switch (p.wait) {
     case WaitKind::NextFrame:
-      nextFrame_.push_back(w);
+      nextFrame_.push_back(h);
       return;
     case WaitKind::Seconds:
-      w.due = time + promise.seconds;
-      timed_.push_back(w);
-      std::push_heap(timed_.begin(), timed_.end(), laterDue<Waiting, Waiting>);
+      p.due = time + p.seconds;
+      timed_.push_back(h);
+      std::push_heap(timed_.begin(), timed_.end(), laterDue);
       return;
     case WaitKind::RealtimeSeconds:
-      w.due = realTime + promise.seconds;
-      realtime_.push_back(w);
-      std::push_heap(realtime_.begin(), realtime_.end(), laterDue<Waiting, Waiting>);
+      p.due = realTime + p.seconds;
+      realtime_.push_back(h);
+      std::push_heap(realtime_.begin(), realtime_.end(), laterDue);
       return;
   }
 }
 
-void RoutineRunner::popDue(std::vector<Waiting>& heap, uint64_t frame, double now,
-                           std::vector<Waiting>& out) {
+void RoutineRunner::popDue(std::vector<Handle>& heap, uint64_t frame, double now,
+                           std::vector<Handle>& out) {
   // A wait of zero seconds still lasts until the next frame; such entries are held back and
   // pushed again so they do not block the ones behind them.
-  std::vector<Waiting> heldBack;
-  while (!heap.empty() && heap.front().due <= now + FrameClock::tolerance) {
-    std::pop_heap(heap.begin(), heap.end(), laterDue<Waiting, Waiting>);
-    Waiting w = heap.back();
+  std::vector<Handle> heldBack;
+  while (!heap.empty() && heap.front().promise().due <= now + FrameClock::tolerance) {
+    std::pop_heap(heap.begin(), heap.end(), laterDue);
+    const Handle h = heap.back();
     heap.pop_back();
-    (w.frame < frame ? out : heldBack).push_back(w);
+    (h.promise().frame < frame ? out : heldBack).push_back(h);
   }
-  for (auto& w : heldBack) {
-    heap.push_back(w);
-    std::push_heap(heap.begin(), heap.end(), laterDue<Waiting, Waiting>);
+  for (Handle h : heldBack) {
+    heap.push_back(h);
+    std::push_heap(heap.begin(), heap.end(), laterDue);
   }
 }
 
 void RoutineRunner::run(uint64_t frame, double time, double realTime) {
-  due_.clear();
-  const auto split = std::find_if(nextFrame_.begin(), nextFrame_.end(),
-                                  [frame](const Waiting& w) { return w.frame >= frame; });
-  due_.insert(due_.end(), nextFrame_.begin(), split);
-  nextFrame_.erase(nextFrame_.begin(), split);
-  const size_t fromFrames = due_.size();
-  popDue(timed_, frame, time, due_);
-  popDue(realtime_, frame, realTime, due_);
-  if (due_.size() > fromFrames) {
-    std::sort(due_.begin(), due_.end(),
-              [](const Waiting& a, const Waiting& b) { return a.seq < b.seq; });
+  // Two buffers trade places every frame so neither reallocates once warm.
+  std::vector<Handle> batch;
+  batch.swap(spare_);
+  batch.clear();
+  // Routines that began waiting during this frame sit at the end of the list and stay.
+  auto split = nextFrame_.end();
+  while (split != nextFrame_.begin() && std::prev(split)->promise().frame >= frame) --split;
+  if (split == nextFrame_.end()) {
+    batch.swap(nextFrame_);
+  } else {
+    batch.assign(nextFrame_.begin(), split);
+    nextFrame_.erase(nextFrame_.begin(), split);
+  }
+  const size_t fromFrames = batch.size();
+  popDue(timed_, frame, time, batch);
+  popDue(realtime_, frame, realTime, batch);
+  if (batch.size() > fromFrames) {
+    std::sort(batch.begin(), batch.end(),
+              [](Handle a, Handle b) { return a.promise().seq < b.promise().seq; });
   }
   // Resuming may start or park routines, which only appends to the waiting lists.
-  std::vector<Waiting> batch;
-  batch.swap(due_);
-  for (const Waiting& w : batch) {
-    if (alive(w)) {
-      resume(w, frame, time, realTime);
+  for (Handle h : batch) {
+    if (alive(h)) {
+      resume(h, frame, time, realTime);
     } else {
-      w.handle.destroy();
+      h.destroy();
     }
   }
-  batch.clear();
-  due_.swap(batch);
+  spare_.swap(batch);
 }
 
 }  // namespace vigil

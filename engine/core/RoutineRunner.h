@@ -4,7 +4,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/ObjectId.h"
 #include "core/Routine.h"
 
 namespace vigil {
@@ -13,7 +12,7 @@ class Component;
 
 // Resumes routines whose waits are over. Each routine belongs to a component; it dies when the
 // component is gone or its object went inactive after the routine started (the component's
-// routine epoch moved on).
+// epoch in the object table moved on).
 class RoutineRunner {
  public:
   RoutineRunner() = default;
@@ -25,31 +24,25 @@ class RoutineRunner {
                       double realTime);
   void stop(RoutineHandle handle);
   // Resumes every routine due by now that did not suspend during this frame, in the order in
-  // which they started waiting.
+  // which they began waiting.
   void run(uint64_t frame, double time, double realTime);
   size_t waitingCount() const { return nextFrame_.size() + timed_.size() + realtime_.size(); }
 
  private:
-  struct Waiting {
-    Routine::Handle handle;
-    ObjectId owner;
-    uint32_t epoch;
-    uint64_t id;
-    uint64_t seq;
-    uint64_t frame;  // frame in which it suspended
-    double due;
-  };
+  using Handle = Routine::Handle;
 
-  void resume(Waiting w, uint64_t frame, double time, double realTime);
-  void park(Waiting w, uint64_t frame, double time, double realTime);
-  bool alive(const Waiting& w);
-  static void popDue(std::vector<Waiting>& heap, uint64_t frame, double now,
-                     std::vector<Waiting>& out);
+  void resume(Handle h, uint64_t frame, double time, double realTime);
+  void park(Handle h, uint64_t frame, double time, double realTime);
+  // Whether the routine may go on; looks its owner up only when something died since the
+  // last look.
+  bool alive(Handle h);
+  static void popDue(std::vector<Handle>& heap, uint64_t frame, double now,
+                     std::vector<Handle>& out);
 
-  std::vector<Waiting> nextFrame_;
-  std::vector<Waiting> timed_;     // min-heap on due
-  std::vector<Waiting> realtime_;  // min-heap on due
-  std::vector<Waiting> due_;       // scratch for run()
+  std::vector<Handle> nextFrame_;
+  std::vector<Handle> spare_;
+  std::vector<Handle> timed_;     // min-heap on due time
+  std::vector<Handle> realtime_;  // min-heap on due time
   std::unordered_set<uint64_t> stopped_;
   uint64_t nextId_ = 1;
   uint64_t nextSeq_ = 1;

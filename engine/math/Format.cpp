@@ -76,8 +76,15 @@ std::string Format::fixed(double value, int decimals) {
 }
 
 std::string Format::vec3(Vec3 v) {
-  return "(" + fixed(static_cast<double>(v.x), 2) + ", " + fixed(static_cast<double>(v.y), 2) +
-         ", " + fixed(static_cast<double>(v.z), 2) + ")";
+  // Appended piece by piece: "(" + std::string&& trips a false -Wrestrict in GCC 12 at -O3.
+  std::string out = "(";
+  out += fixed(static_cast<double>(v.x), 2);
+  out += ", ";
+  out += fixed(static_cast<double>(v.y), 2);
+  out += ", ";
+  out += fixed(static_cast<double>(v.z), 2);
+  out += ')';
+  return out;
 }
 
 }  // namespace vigil

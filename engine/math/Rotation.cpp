@@ -41,10 +41,10 @@ Quat Rotation::fromEuler(Vec3 degrees) {
 
 Vec3 Rotation::toEuler(Quat q) {
   const Quat n = normalized(q);
-  const double w = n.w;
-  const double x = n.x;
-  const double y = n.y;
-  const double z = n.z;
+  const double w = static_cast<double>(n.w);
+  const double x = static_cast<double>(n.x);
+  const double y = static_cast<double>(n.y);
+  const double z = static_cast<double>(n.z);
   // The rotation matrix of Ry * Rx * Rz has -sin(ex) at row 1, column 2, and cos(ex) times
   // (sin(ez), cos(ez)) at row 1, columns 0 and 1, and times (sin(ey), cos(ey)) at column 2,
   // rows 0 and 2.

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/Log.h"
+#include "math/Format.h"
 #include "prefs/SqliteDatabase.h"
 #include "prefs/SqliteError.h"
 #include "prefs/SqliteStatement.h"
@@ -302,6 +303,27 @@ void Preferences::writeChanges() {
     put.run();
   }
   db_->exec("COMMIT");
+}
+
+void Preferences::describe(std::string& out) const {
+  for (const auto& [key, value] : values_) {
+    out += "pref ";
+    out += key;
+    out += '=';
+    std::visit(
+        [&out](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, std::string>) {
+            out += '"' + v + '"';
+          } else if constexpr (std::is_same_v<V, float>) {
+            out += Format::shortest(v);
+          } else {
+            out += std::to_string(v);
+          }
+        },
+        value);
+    out += '\n';
+  }
 }
 
 }  // namespace vigil

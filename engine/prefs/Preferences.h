@@ -44,7 +44,8 @@ class Preferences {
   // changes stay in memory and the next save tries them again.
   bool save();
 
-  const std::filesystem::path& file() const { return file_; }
+  // Every key and value in key order, one per line, for the end-of-run state hash.
+  void describe(std::string& out) const;
 
  private:
   using Value = std::variant<int, float, std::string>;

@@ -51,5 +51,13 @@ TEST(Services, FrameRateVsyncAndOrientationAreKept) {
   EXPECT_TRUE(t.app().quitRequested());
 }
 
+TEST(Services, TheStateHashCoversThePreferenceStore) {
+  TestApp t;
+  const uint64_t before = t.engine().stateHash();
+  t.prefs().setFloat("currency", 500);
+  EXPECT_NE(t.engine().stateHash(), before);
+  EXPECT_NE(t.engine().stateText().find("pref currency=500"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vigil::test

@@ -12,7 +12,7 @@
 
 #include "core/Log.h"
 #include "prefs/Preferences.h"
-#include "support/TempDir.h"
+#include "TempDir.h"
 
 namespace vigil {
 namespace {

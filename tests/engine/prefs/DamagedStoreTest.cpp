@@ -13,7 +13,7 @@
 
 #include "core/Log.h"
 #include "prefs/Preferences.h"
-#include "support/TempDir.h"
+#include "TempDir.h"
 
 namespace vigil {
 namespace {
