@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 
 #include "TempDir.h"
 #include "app/Application.h"
@@ -48,8 +47,10 @@ TEST(Program, HeadlessRunEndsWithSceneAndAReproducibleStateHash) {
   const Output b = runVigil({"--headless", "--frames", "30", "--data-dir", two.path().string()});
   const Output c = runVigil({"--headless", "--frames", "31", "--data-dir", two.path().string()});
   ASSERT_EQ(a.code, 0) << a.err;
-  EXPECT_TRUE(std::regex_search(a.out, std::regex("scene: Start\nstate: [0-9a-f]{16}\n$")))
-      << a.out;
+  const std::string prefix = "scene: Start\nstate: ";
+  ASSERT_EQ(a.out.size(), prefix.size() + 17) << a.out;
+  EXPECT_EQ(a.out.substr(0, prefix.size()), prefix);
+  EXPECT_EQ(a.out.substr(prefix.size()).find_first_not_of("0123456789abcdef"), 16u) << a.out;
   EXPECT_EQ(a.out, b.out);
   EXPECT_NE(a.out, c.out);
   EXPECT_TRUE(std::filesystem::exists(one.path() / "state" / "vigil.log"));
