@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/FramePool.h"
 #include "core/ObjectId.h"
 
 namespace vigil {
@@ -25,16 +26,20 @@ enum class WaitKind { NextFrame, Seconds, RealtimeSeconds };
 class Routine {
  public:
   struct promise_type {
-    WaitKind wait = WaitKind::NextFrame;
-    double seconds = 0;
-    // The runner's bookkeeping lives in the frame it already touches on every resume.
-    uint64_t id = 0;
-    uint64_t seq = 0;
-    double due = 0;
-    ObjectId owner;
-    uint32_t epoch = 0;
-    uint64_t frame = 0;      // frame in which it last suspended
+    // Read on every resume: kept first, in the frame's first cache line beside its resume
+    // pointer. The runner's bookkeeping lives here, in memory it touches anyway.
     uint64_t checkedAt = 0;  // ObjectTable::changes() when the owner was last known live
+    uint64_t frame = 0;      // frame in which it last suspended
+    uint64_t seq = 0;
+    WaitKind wait = WaitKind::NextFrame;
+    uint32_t epoch = 0;
+    ObjectId owner;
+    uint64_t id = 0;
+    double seconds = 0;
+    double due = 0;
+
+    static void* operator new(size_t size) { return FramePool::allocate(size); }
+    static void operator delete(void* frame, size_t size) { FramePool::release(frame, size); }
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
