@@ -1,8 +1,16 @@
 #include <string>
 #include <vector>
 
+#include "actors/ActorComponents.h"
+#include "ads/AdComponents.h"
+#include "ads/AdServices.h"
+#include "ads/NRVAdHandler.h"
 #include "app/Application.h"
 #include "app/Program.h"
+#include "level/LevelComponents.h"
+#include "menus/MenuComponents.h"
+#include "player/PlayerComponents.h"
+#include "scene_io/ComponentRegistry.h"
 #include "state/GameConstants.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +20,13 @@ int main(int argc, char** argv) {
   game.firstScene = "Startup";
   game.install = [](Application& app) {
     app.engine().addStateContributor(game::GameConstants::describe);
+    game::AdComponents::registerComponents(ComponentRegistry::global());
+    game::MenuComponents::registerComponents(ComponentRegistry::global());
+    game::LevelComponents::registerComponents(ComponentRegistry::global());
+    game::PlayerComponents::registerComponents(ComponentRegistry::global());
+    game::ActorComponents::registerComponents(ComponentRegistry::global());
+    game::AdServices::install(app);
+    game::NRVAdHandler::RunOnStart();
   };
   return Program::run(args, game);
 }

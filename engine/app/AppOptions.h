@@ -15,7 +15,13 @@ struct AppOptions {
   uint64_t seed = 0;
   std::string dataDir;  // empty: the XDG folders
   bool offline = false;
-  double onlineAfter = 0;  // seconds until the internet counts as reachable
+  double onlineAfter = 0;   // seconds until the internet counts as reachable
+  std::string adsSettings;  // the ad and analytics SDKs' settings file; empty: config/ads.json
+  std::string record;       // write every input event of the run to this file
+  std::string replay;       // feed a recorded run's input back from this file
+  std::string screenshot;   // a windowed run saves its last frame here as a PNG
+  // --check-content [DIR]: check DIR's scenes and prefabs ("" for the game's content) and exit.
+  std::optional<std::string> checkContent;
   bool help = false;
 };
 

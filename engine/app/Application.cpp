@@ -6,7 +6,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "anim/Animation.h"
+#include "audio/AudioSystem.h"
 #include "core/Log.h"
+#include "nav/NavigationSystem.h"
+#include "physics/PhysicsWorld.h"
 
 extern char** environ;
 
@@ -23,8 +27,21 @@ Application::Application(const AppOptions& options, StoragePaths paths)
   if (!paths_.createAll(&error)) Log::error(error);
   engine_ = std::make_unique<Engine>(EngineConfig{0.02, options.seed});
   prefs_ = std::make_unique<Preferences>(paths_.data / "progress.db");
+  input_ = std::make_unique<InputSystem>(engine_->clock());
+  ui_ = std::make_unique<UiSystem>(*input_);
+  engine_->addSystem(*input_);
+  engine_->addSystem(*ui_);
   engine_->addSystem(*this);
   engine_->addStateContributor([this](std::string& out) { prefs_->describe(out); });
+  // Headless runs hear nothing, but their sounds still last as long in game time.
+  adoptSystem(AudioSystem::open(!options.headless, engine_->clock()));
+  adoptSystem(std::make_unique<Animation>());
+  auto navigation = std::make_unique<NavigationSystem>(paths_.state / "navmesh");
+  navigation_ = navigation.get();
+  adoptSystem(std::move(navigation));
+  auto physics = std::make_unique<PhysicsWorld>();
+  physics_ = physics.get();
+  adoptSystem(std::move(physics));
   if (options.headless) {
     urlOpener_ = [](const std::string& url) {
       Log::info("link not opened in a headless run: " + url);
@@ -38,13 +55,22 @@ Application::Application(const AppOptions& options, StoragePaths paths)
 
 Application::~Application() {
   shutDown();
+  for (const auto& system : adopted_) engine_->removeSystem(*system);
   engine_->removeSystem(*this);
   engine_.reset();
+  adopted_.clear();
   if (currentApp == this) currentApp = nullptr;
 }
 
 Application& Application::current() {
   return *currentApp;
+}
+
+EngineSystem& Application::adoptSystem(std::unique_ptr<EngineSystem> system) {
+  EngineSystem& ref = *system;
+  adopted_.push_back(std::move(system));
+  engine_->addSystem(ref);
+  return ref;
 }
 
 void Application::openURL(const std::string& url) {

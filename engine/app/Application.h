@@ -9,9 +9,14 @@
 #include "core/Engine.h"
 #include "core/EngineSystem.h"
 #include "core/StoragePaths.h"
+#include "input/InputSystem.h"
 #include "prefs/Preferences.h"
+#include "ui/UiSystem.h"
 
 namespace vigil {
+
+class NavigationSystem;
+class PhysicsWorld;
 
 enum class Reachability { NotReachable, ReachableViaLocalAreaNetwork };
 enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight, AutoRotation };
@@ -32,6 +37,13 @@ class Application : public EngineSystem {
 
   Engine& engine() { return *engine_; }
   Preferences& prefs() { return *prefs_; }
+  // The platform layer pushes its events here; the UI routes the pointer to the canvases.
+  InputSystem& input() { return *input_; }
+  UiSystem& ui() { return *ui_; }
+  // Navigation meshes and the crowd of the active scene.
+  NavigationSystem& navigation() { return *navigation_; }
+  // The rigid-body world of every scene.
+  PhysicsWorld& physics() { return *physics_; }
   const StoragePaths& paths() const { return paths_; }
   const AppOptions& options() const { return options_; }
 
@@ -46,6 +58,11 @@ class Application : public EngineSystem {
   static int vSyncCount();
   static void setScreenOrientation(ScreenOrientation orientation);
   static ScreenOrientation screenOrientation();
+
+  // Keeps a system the game installs (the platform's ad and analytics SDKs) for the life of the
+  // application. It hears the quitting notification; it goes after the engine, so components
+  // holding on to it never outlive it.
+  EngineSystem& adoptSystem(std::unique_ptr<EngineSystem> system);
 
   bool quitRequested() const { return quitRequested_; }
   // Runs xdg-open with the link as its one argument; tests and headless runs replace it.
@@ -62,8 +79,13 @@ class Application : public EngineSystem {
  private:
   AppOptions options_;
   StoragePaths paths_;
+  std::vector<std::unique_ptr<EngineSystem>> adopted_;  // declared first: outlive the engine
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Preferences> prefs_;
+  std::unique_ptr<InputSystem> input_;
+  std::unique_ptr<UiSystem> ui_;
+  NavigationSystem* navigation_ = nullptr;  // one of adopted_
+  PhysicsWorld* physics_ = nullptr;         // one of adopted_
   UrlOpener urlOpener_;
   bool quitRequested_ = false;
   bool shutDown_ = false;

@@ -54,10 +54,30 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
          o.dataDir = v;
          return v.empty() ? "a folder" : "";
        }},
+      {"--ads",
+       [&](const std::string& v) -> std::string {
+         o.adsSettings = v;
+         return v.empty() ? "a settings file" : "";
+       }},
       {"--online-after",
        [&](const std::string& v) -> std::string {
          if (!parseNumber(v, o.onlineAfter) || o.onlineAfter < 0) return "a number of seconds";
          return "";
+       }},
+      {"--record",
+       [&](const std::string& v) -> std::string {
+         o.record = v;
+         return v.empty() ? "a file to write" : "";
+       }},
+      {"--replay",
+       [&](const std::string& v) -> std::string {
+         o.replay = v;
+         return v.empty() ? "a replay file" : "";
+       }},
+      {"--screenshot",
+       [&](const std::string& v) -> std::string {
+         o.screenshot = v;
+         return v.empty() ? "a PNG file to write" : "";
        }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
@@ -68,6 +88,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
       o.offline = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--check-content") {
+      // The folder may be left out: a word after the flag that is not a flag names it.
+      const bool named = i + 1 < args.size() && !args[i + 1].starts_with("-");
+      o.checkContent = named ? args[++i] : std::string();
     } else if (const auto it = valued.find(a); it != valued.end()) {
       if (i + 1 >= args.size()) {
         r.error = a + " needs a value";
@@ -83,6 +107,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (o.headless && !o.screenshot.empty()) r.error = "--screenshot needs a window, not --headless";
   return r;
 }
 
@@ -96,6 +121,13 @@ std::string CommandLine::usage() {
          "  --data-dir DIR      keep saves, settings and logs under DIR\n"
          "  --offline           the internet is never reachable\n"
          "  --online-after S    the internet becomes reachable after S seconds\n"
+         "  --ads SETTINGS      the ad and analytics SDKs' settings file (default:\n"
+         "                      ads.json in the settings folder)\n"
+         "  --record FILE       write every input event of the run to FILE\n"
+         "  --replay FILE       play a recorded run back (with its seed, delta, scene, length)\n"
+         "  --screenshot FILE   save the last frame of a windowed run as a PNG\n"
+         "  --check-content [DIR]  load every scene and prefab of DIR (default: the game's\n"
+         "                      content), report each error and exit non-zero on any\n"
          "A headless run ends by printing 'scene: NAME' and 'state: HASH'.\n";
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/ComponentType.h"
 #include "core/Log.h"
+#include "core/Ref.h"
 #include "math/Random.h"
 #include "math/Rotation.h"
 
@@ -90,10 +91,14 @@ void Engine::removeSystem(EngineSystem& system) {
 
 void Engine::frame(double rawDelta) {
   clock_.unscaledDeltaTime = rawDelta;
-  clock_.deltaTime = std::min(rawDelta, FrameClock::maxDeltaTime) * clock_.timeScale;
-  clock_.time += clock_.deltaTime;
   clock_.unscaledTime += rawDelta;
   ++clock_.frameCount;
+  if (std::any_of(systems_.begin(), systems_.end(), [](auto* s) { return s->holdsFrames(); })) {
+    holdFrame();
+    return;
+  }
+  clock_.deltaTime = std::min(rawDelta, FrameClock::maxDeltaTime) * clock_.timeScale;
+  clock_.time += clock_.deltaTime;
 
   applySceneLoad();
   for (EngineSystem* s : systems_) s->beginFrame();
@@ -110,6 +115,15 @@ void Engine::frame(double rawDelta) {
   for (EngineSystem* s : systems_) s->render();
   runDestroys();
   for (EngineSystem* s : systems_) s->endFrame();
+}
+
+void Engine::holdFrame() {
+  // Real time passes and the screen is drawn, so whatever holds the frames can be seen and run
+  // its course; no game code runs and game time stands still. The frame still counts, so
+  // recorded input keeps one number per frame.
+  clock_.deltaTime = 0;
+  for (EngineSystem* s : systems_) s->heldFrame();
+  for (EngineSystem* s : systems_) s->render();
 }
 
 void Engine::runFixedSteps() {
@@ -242,13 +256,13 @@ GameObject& cloneWithReferences(const GameObject& original, Scene& limbo) {
 }  // namespace
 
 GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) {
+  return instantiate(original, parent ? parent->scene() : *active_, parent);
+}
+
+GameObject& Engine::instantiate(const GameObject& original, Scene& scene, GameObject* parent) {
   GameObject& copy = cloneWithReferences(original, *limbo_);
-  if (parent) {
-    moveToScene(copy, parent->scene());
-    copy.transform().setParent(&parent->transform(), false);
-  } else {
-    moveToScene(copy, *active_);
-  }
+  moveToScene(copy, scene);
+  if (parent) copy.transform().setParent(&parent->transform(), false);
   return copy;
 }
 
@@ -429,15 +443,21 @@ void Engine::applySceneLoad() {
   if (!pendingLoad_) return;
   PendingLoad& load = *pendingLoad_;
   if (!load.handle) {
-    while (load.loader->advance(*load.scene) < 1.0f) {
+    while (load.loader->advance(*load.scene) < 1.0f && !load.loader->failed()) {
     }
-  } else {
-    if (load.handle->progress < 0.9f) {
-      const float built = load.loader->advance(*load.scene);
-      load.handle->progress = 0.9f * std::clamp(built, 0.0f, 1.0f);
-    }
-    if (load.handle->progress < 0.9f || !load.handle->allowSceneActivation) return;
+  } else if (load.handle->progress < 0.9f) {
+    const float built = load.loader->advance(*load.scene);
+    load.handle->progress = 0.9f * std::clamp(built, 0.0f, 1.0f);
   }
+  if (load.loader->failed()) {
+    // The half-built scene never ran, so dropping it calls no hooks.
+    Log::error("Scene '" + load.name + "' couldn't be loaded; '" + active_->name() +
+               "' stays active");
+    if (load.handle) load.handle->failed = true;
+    pendingLoad_.reset();
+    return;
+  }
+  if (load.handle && (load.handle->progress < 0.9f || !load.handle->allowSceneActivation)) return;
   std::unique_ptr<Scene> scene = std::move(load.scene);
   std::shared_ptr<AsyncLoad> handle = load.handle;
   pendingLoad_.reset();
@@ -454,7 +474,14 @@ void Engine::activate(std::unique_ptr<Scene> scene) {
   while (active_->rootCount() > 0) destroyNow(active_->root(active_->rootCount() - 1));
   active_ = std::move(scene);
   active_->running_ = true;
-  for (size_t i = 0; i < active_->rootCount(); ++i) wake(active_->root(i));
+  // A root may leave the scene while it wakes (dontDestroyOnLoad in awake), so the roots to wake
+  // are taken first.
+  std::vector<Ref<GameObject>> roots;
+  roots.reserve(active_->rootCount());
+  for (size_t i = 0; i < active_->rootCount(); ++i) roots.emplace_back(&active_->root(i));
+  for (const Ref<GameObject>& root : roots) {
+    if (root) wake(*root);
+  }
   for (EngineSystem* s : systems_) s->sceneActivated(*active_);
 }
 

@@ -40,7 +40,8 @@ class Engine {
   static Engine& current();
   static Engine* currentOrNull();
 
-  // One frame of `rawDelta` real seconds.
+  // One frame of `rawDelta` real seconds; while a system holds the frames, only real time
+  // passes and the systems' heldFrame and render stages run.
   void frame(double rawDelta);
   FrameClock& clock() { return clock_; }
   const FrameClock& clock() const { return clock_; }
@@ -69,6 +70,9 @@ class Engine {
   GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
   GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation,
                           GameObject* parent = nullptr);
+  // A deep copy at the root of `scene` or under `parent`, which must be in `scene`; also for
+  // scenes that are still being built.
+  GameObject& instantiate(const GameObject& original, Scene& scene, GameObject* parent);
   // Removes the object at the end of the frame in which `delay` seconds of game time are over.
   void destroy(GameObject& object, float delay = 0);
   void destroy(Component& component, float delay = 0);
@@ -128,6 +132,7 @@ class Engine {
   };
 
   void applySceneLoad();
+  void holdFrame();
   void activate(std::unique_ptr<Scene> scene);
   void runFixedSteps();
   void flushStarts();

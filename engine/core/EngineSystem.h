@@ -21,6 +21,11 @@ class EngineSystem {
   virtual void sceneActivated(Scene&) {}
   virtual void applicationPause(bool /*paused*/) {}
   virtual void applicationQuit() {}
+  // True while something outside the game covers the screen (a full-screen ad): the game's
+  // frames stand still, as on a phone, without pause or resume notifications. Such a frame
+  // calls heldFrame instead of every other stage but render, so nothing reaches the game.
+  virtual bool holdsFrames() const { return false; }
+  virtual void heldFrame() {}
 };
 
 }  // namespace vigil

@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "core/Ref.h"
 #include "core/Scene.h"
 
 namespace vigil {
@@ -68,6 +69,19 @@ void GameObject::reparent(GameObject* newParent) {
 }
 
 void GameObject::updateActiveInHierarchy(bool force) {
+  // The whole subtree takes its new state before any hook runs, so an awake or onEnable sees
+  // its children as active as they are about to be.
+  std::vector<Ref<GameObject>> touched;
+  collectActivation(force, touched);
+  Engine& engine = scene_->engine();
+  for (const Ref<GameObject>& object : touched) {
+    if (!object) continue;
+    auto& components = object->components_;
+    for (size_t i = 0; i < components.size(); ++i) engine.refresh(*components[i]);
+  }
+}
+
+void GameObject::collectActivation(bool force, std::vector<Ref<GameObject>>& touched) {
   const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   const bool changed = now != activeInHierarchy_;
   if (!changed && !force) return;
@@ -76,9 +90,8 @@ void GameObject::updateActiveInHierarchy(bool force) {
     // An inactive object's routines end.
     for (auto& c : components_) ObjectTable::global().bumpEpoch(c->id());
   }
-  Engine& engine = scene_->engine();
-  for (size_t i = 0; i < components_.size(); ++i) engine.refresh(*components_[i]);
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->updateActiveInHierarchy(force);
+  touched.emplace_back(this);
+  for (auto& child : children_) child->collectActivation(force, touched);
 }
 
 void GameObject::markDestroying(std::vector<GameObject*>& order) {

@@ -8,6 +8,7 @@
 
 #include "core/Component.h"
 #include "core/Object.h"
+#include "core/Ref.h"
 #include "core/Transform.h"
 #include "core/TypeOf.h"
 
@@ -113,6 +114,7 @@ class GameObject : public Object {
   // Recomputes the active state below this object and tells the engine what changed; `force`
   // walks the whole subtree even where nothing changed here (after a move between scenes).
   void updateActiveInHierarchy(bool force);
+  void collectActivation(bool force, std::vector<Ref<GameObject>>& touched);
   void setSceneRecursive(Scene& scene);
   // Flags this object, its components and everything below as going, parents first.
   void markDestroying(std::vector<GameObject*>& order);

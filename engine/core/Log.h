@@ -17,7 +17,8 @@ struct LogEntry {
 };
 
 // The engine's log: three channels written to stderr, to an optional file and to any sinks
-// added here. Tests capture it with LogCapture. Main thread only, like the rest of the engine.
+// added here. Tests capture it with LogCapture. Safe to write from any thread; sinks run under
+// the log's lock, one entry at a time.
 class Log {
  public:
   using Sink = std::function<void(const LogEntry&)>;

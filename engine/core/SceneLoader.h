@@ -13,6 +13,9 @@ class SceneLoader {
  public:
   virtual ~SceneLoader() = default;
   virtual float advance(Scene& scene) = 0;
+  // A loader that found the scene unusable says so here once advance has reached 1 (or at any
+  // step before); the engine then drops what was built and keeps the current scene.
+  virtual bool failed() const { return false; }
 };
 
 using SceneFactory = std::function<std::unique_ptr<SceneLoader>()>;

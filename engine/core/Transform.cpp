@@ -1,5 +1,6 @@
 #include "core/Transform.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "core/GameObject.h"
@@ -11,6 +12,13 @@ namespace {
 uint64_t nextVersion() {
   static uint64_t counter = 0;
   return ++counter;
+}
+
+// Animation writes unit rotations to many bones every frame; those are kept as they are instead
+// of paying for a full normalisation each time.
+Quat unitRotation(Quat q) {
+  const float lengthSq = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+  return std::abs(lengthSq - 1.0f) <= 1e-6f ? q : Rotation::normalized(q);
 }
 
 }  // namespace
@@ -82,7 +90,7 @@ void Transform::setLocalPosition(Vec3 position) {
 }
 
 void Transform::setLocalRotation(Quat rotation) {
-  localRotation_ = Rotation::normalized(rotation);
+  localRotation_ = unitRotation(rotation);
   markDirty();
 }
 
@@ -97,7 +105,7 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
 
 void Transform::setLocalPose(Vec3 position, Quat rotation) {
   localPosition_ = position;
-  localRotation_ = Rotation::normalized(rotation);
+  localRotation_ = unitRotation(rotation);
   markDirty();
 }
 

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryFlag) {
   const auto r = CommandLine::parse({"--headless", "--dt", "0.02", "--scene", "MainMenu",
                                      "--frames", "600", "--seed", "42", "--data-dir", "/tmp/x",
-                                     "--offline", "--online-after", "2.5"});
+                                     "--offline", "--online-after", "2.5", "--ads", "ads.json"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_DOUBLE_EQ(r.options.dt, 0.02);
@@ -18,6 +18,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
   EXPECT_TRUE(r.options.offline);
   EXPECT_DOUBLE_EQ(r.options.onlineAfter, 2.5);
+  EXPECT_EQ(r.options.adsSettings, "ads.json");
 }
 
 TEST(CommandLine, BadInputNamesTheFlagAndWhatWasExpected) {
@@ -35,6 +36,7 @@ TEST(CommandLine, BadInputNamesTheFlagAndWhatWasExpected) {
       {{"--seed", "12x"},
        "--seed expects a whole number from 0 to 18446744073709551615, got '12x'"},
       {{"--scene", ""}, "--scene expects a scene name, got ''"},
+      {{"--ads", ""}, "--ads expects a settings file, got ''"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CommandLine::parse(c.args).error, c.error) << c.args[0];

@@ -63,11 +63,17 @@ TEST(Program, RefusesBadFlagsUnknownScenesAndMissingDisplays) {
   EXPECT_EQ(bad.code, 2);
   EXPECT_EQ(bad.err, "vigil: unknown flag '--wat' (try --help)\n");
 
+  setenv("VIGIL_CONTENT_DIR", dir.path().c_str(), 1);  // no content scenes besides "Start"
   const Output unknown =
       runVigil({"--headless", "--scene", "Nope", "--data-dir", dir.path().string()});
   EXPECT_EQ(unknown.code, 2);
   EXPECT_NE(unknown.err.find("vigil: unknown scene 'Nope' (scenes: Start)"), std::string::npos);
   EXPECT_EQ(unknown.out, "");
+
+  const Output noAds = runVigil({"--headless", "--ads", (dir.path() / "none.json").string()});
+  EXPECT_EQ(noAds.code, 2);
+  EXPECT_EQ(noAds.err,
+            "vigil: --ads: no settings file at " + (dir.path() / "none.json").string() + "\n");
 
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");

@@ -68,6 +68,24 @@ TEST_F(Lifecycle, ActivationChangesFollowTheHierarchy) {
                                          "c.lateUpdate", "off.lateUpdate"));
 }
 
+TEST_F(Lifecycle, AwakeSeesChildrenAsActiveAsTheyAreAboutToBe) {
+  struct LooksDown : Component {
+    bool childActive = false;
+    void awake() override {
+      childActive = gameObject().childCount() > 0 && gameObject().child(0).activeInHierarchy();
+    }
+  };
+  t.loadScene("A", [](Scene& s) {
+    GameObject& parent = s.createObject("parent");
+    parent.setActive(false);
+    s.createObject("child", &parent);
+    parent.addComponent<LooksDown>();
+  });
+  GameObject& parent = *t.engine().find("parent");
+  parent.setActive(true);
+  EXPECT_TRUE(parent.getComponent<LooksDown>()->childActive);
+}
+
 TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
   t.loadScene("A", [](Scene& s) {
     addRecorder(s.createObject("host"), "h").onUpdate = [](Recorder& self) {

@@ -66,6 +66,24 @@ TEST_F(SceneLoads, OldObjectsDieAndSurvivorsKeepRunning) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.awake"), 4) << "synchronous: all at once";
 }
 
+// Moves its own object to the persistent scene while the scene wakes.
+class KeepsItself : public Component {
+ public:
+  void awake() override { engine().dontDestroyOnLoad(gameObject()); }
+};
+
+TEST_F(SceneLoads, ARootThatLeavesWhileWakingDoesNotKeepTheNextFromWaking) {
+  t.engine().registerScene("Level", [](Scene& s) {
+    s.createObject("music").addComponent<KeepsItself>();
+    s.createObject("manager").addComponent<Recorder>().label = "manager";
+  });
+  t.loadScene("Level");
+  const auto journal = takeJournal();
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "manager.awake"), journal.end());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "manager.update"), journal.end());
+  EXPECT_EQ(&t.engine().find("music")->scene(), &t.engine().persistentScene());
+}
+
 TEST_F(SceneLoads, AsyncLoadShowsProgressAndWaitsForActivation) {
   auto load = t.engine().loadSceneAsync("Slow");
   ASSERT_TRUE(load);
