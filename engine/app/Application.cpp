@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "anim/Animation.h"
+#include "app/DebugLayers.h"
 #include "audio/AudioSystem.h"
 #include "core/Log.h"
 #include "nav/NavigationSystem.h"
@@ -42,6 +43,7 @@ Application::Application(const AppOptions& options, StoragePaths paths)
   auto physics = std::make_unique<PhysicsWorld>();
   physics_ = physics.get();
   adoptSystem(std::move(physics));
+  debugLayers_ = std::make_unique<DebugLayers>(*physics_, *navigation_);
   if (options.headless) {
     urlOpener_ = [](const std::string& url) {
       Log::info("link not opened in a headless run: " + url);
@@ -55,6 +57,7 @@ Application::Application(const AppOptions& options, StoragePaths paths)
 
 Application::~Application() {
   shutDown();
+  debugLayers_.reset();
   for (const auto& system : adopted_) engine_->removeSystem(*system);
   engine_->removeSystem(*this);
   engine_.reset();

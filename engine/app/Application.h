@@ -15,6 +15,7 @@
 
 namespace vigil {
 
+class DebugLayers;
 class NavigationSystem;
 class PhysicsWorld;
 
@@ -85,7 +86,8 @@ class Application : public EngineSystem {
   std::unique_ptr<InputSystem> input_;
   std::unique_ptr<UiSystem> ui_;
   NavigationSystem* navigation_ = nullptr;  // one of adopted_
-  PhysicsWorld* physics_ = nullptr;         // one of adopted_
+  std::unique_ptr<DebugLayers> debugLayers_;
+  PhysicsWorld* physics_ = nullptr;  // one of adopted_
   UrlOpener urlOpener_;
   bool quitRequested_ = false;
   bool shutDown_ = false;
