@@ -34,17 +34,12 @@ void CapsuleCollider::setDirection(Direction direction) {
   shapeChanged();
 }
 
-CapsuleCollider::Size CapsuleCollider::scaledSize(Vec3 scale) const {
-  const Vec3 s = glm::abs(scale);
-  const int axis = static_cast<int>(direction_);
-  const float along = s[axis];
-  const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-  const float radius = std::max(std::abs(radius_) * across, 1e-4f);
-  return {radius, std::max(std::abs(height_) * along - 2 * radius, 0.0f) / 2};
+CapsuleSize CapsuleCollider::scaledSize(Vec3 scale) const {
+  return CapsuleSize::scaled(radius_, height_, scale, static_cast<int>(direction_), 1e-4f);
 }
 
 void CapsuleCollider::appendWorldTriangles(TriangleMesh& out) const {
-  const Size size = scaledSize(transform().lossyScale());
+  const CapsuleSize size = scaledSize(transform().lossyScale());
   Vec3 axis(0, 0, 0);
   axis[static_cast<int>(direction_)] = 1;
   Pose pose = shapePose();
@@ -53,7 +48,7 @@ void CapsuleCollider::appendWorldTriangles(TriangleMesh& out) const {
 }
 
 ColliderShape CapsuleCollider::createShape(Vec3 scale) const {
-  const Size size = scaledSize(scale);
+  const CapsuleSize size = scaledSize(scale);
   const float straight = 2 * size.halfHeight;
   switch (direction_) {
     case Direction::X:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "physics/CapsuleSize.h"
 #include "physics/Collider.h"
 
 namespace vigil {
@@ -23,11 +24,7 @@ class CapsuleCollider : public Collider {
   ColliderShape createShape(Vec3 scale) const override;
 
  private:
-  struct Size {
-    float radius;
-    float halfHeight;  // of the straight part
-  };
-  Size scaledSize(Vec3 scale) const;
+  CapsuleSize scaledSize(Vec3 scale) const;
 
   float radius_ = 0.5f;
   float height_ = 2;

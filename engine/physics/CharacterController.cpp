@@ -33,10 +33,8 @@ void CharacterController::setHeight(float height) {
   shapeChanged();
 }
 
-CharacterController::Size CharacterController::scaledSize(Vec3 scale) const {
-  const Vec3 s = glm::abs(scale);
-  const float radius = std::max(std::abs(radius_) * std::max(s.x, s.z), 1e-3f);
-  return {radius, std::max(std::abs(height_) * s.y - 2 * radius, 0.0f) / 2};
+CapsuleSize CharacterController::scaledSize(Vec3 scale) const {
+  return CapsuleSize::scaled(radius_, height_, scale, 1, 1e-3f);
 }
 
 Pose CharacterController::shapePose() const {
@@ -45,12 +43,12 @@ Pose CharacterController::shapePose() const {
 }
 
 void CharacterController::appendWorldTriangles(TriangleMesh& out) const {
-  const Size size = scaledSize(transform().lossyScale());
+  const CapsuleSize size = scaledSize(transform().lossyScale());
   ShapeTriangles::capsule(out, shapePose(), size.radius, size.halfHeight);
 }
 
 ColliderShape CharacterController::createShape(Vec3 scale) const {
-  const Size size = scaledSize(scale);
+  const CapsuleSize size = scaledSize(scale);
   return ColliderShape(std::make_unique<btCapsuleShape>(size.radius, 2 * size.halfHeight));
 }
 

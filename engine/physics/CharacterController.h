@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "physics/CapsuleSize.h"
 #include "physics/CharacterMotion.h"
 #include "physics/Collider.h"
 
@@ -44,11 +45,7 @@ class CharacterController : public Collider {
   bool isController() const override { return true; }
 
  private:
-  struct Size {
-    float radius;
-    float halfHeight;  // of the straight part
-  };
-  Size scaledSize(Vec3 scale) const;
+  CapsuleSize scaledSize(Vec3 scale) const;
 
   float radius_ = 0.5f;
   float height_ = 2;
