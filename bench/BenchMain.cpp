@@ -16,6 +16,8 @@ std::vector<Ratio>& ratios() {
 
 namespace {
 
+// The time per iteration of each benchmark; with repetitions, their median, which one
+// disturbed repetition on a busy machine does not move.
 class Collector : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> timePerIteration;
@@ -23,6 +25,8 @@ class Collector : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
         timePerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        timePerIteration[run.run_name.str()] = run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);

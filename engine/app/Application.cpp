@@ -97,8 +97,9 @@ void Application::openWithSystemBrowser(const std::string& url, const std::strin
   std::erase_if(running, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });
 }
 
-void Application::quit() {
+void Application::quit(int exitCode) {
   current().quitRequested_ = true;
+  current().exitCode_ = exitCode;
 }
 
 Reachability Application::internetReachability() {

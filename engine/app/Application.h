@@ -51,7 +51,8 @@ class Application : public EngineSystem {
   // Behaviours reach the services through these.
   static Preferences& preferences() { return current().prefs(); }
   static void openURL(const std::string& url);
-  static void quit();
+  // Ends the run after this frame; the program then exits with the code.
+  static void quit(int exitCode = 0);
   static Reachability internetReachability();
   static void setTargetFrameRate(int fps);
   static int targetFrameRate();
@@ -66,6 +67,7 @@ class Application : public EngineSystem {
   EngineSystem& adoptSystem(std::unique_ptr<EngineSystem> system);
 
   bool quitRequested() const { return quitRequested_; }
+  int exitCode() const { return exitCode_; }
   // Runs xdg-open with the link as its one argument; tests and headless runs replace it.
   void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
   static void openWithSystemBrowser(const std::string& url, const std::string& opener = "xdg-open");
@@ -90,6 +92,7 @@ class Application : public EngineSystem {
   PhysicsWorld* physics_ = nullptr;  // one of adopted_
   UrlOpener urlOpener_;
   bool quitRequested_ = false;
+  int exitCode_ = 0;
   bool shutDown_ = false;
   int targetFrameRate_ = -1;
   int vSyncCount_ = 1;

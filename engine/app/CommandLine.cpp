@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -23,7 +24,8 @@ bool parseWhole(const std::string& text, Int& out) {
 
 }  // namespace
 
-CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
+CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
+                                       const std::vector<GameFlag>& gameFlags) {
   Result r;
   AppOptions& o = r.options;
   using Setter = std::function<std::string(const std::string&)>;  // returns an error or ""
@@ -80,6 +82,17 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
          return v.empty() ? "a PNG file to write" : "";
        }},
   };
+  const auto gameFlag = [&](const std::string& name) -> const GameFlag* {
+    for (const GameFlag& f : gameFlags) {
+      if (f.name == name) return &f;
+    }
+    return nullptr;
+  };
+  // A value the flag cannot use: the message names the flag, what it expects and what it got.
+  const auto refuse = [&](const std::string& flag, const std::string& expected,
+                          const std::string& value) {
+    r.error = flag + " expects " + expected + ", got '" + value + "'";
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--headless") {
@@ -99,7 +112,18 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
       }
       const std::string& value = args[++i];
       if (const std::string expected = it->second(value); !expected.empty()) {
-        r.error = a + " expects " + expected + ", got '" + value + "'";
+        refuse(a, expected, value);
+        return r;
+      }
+    } else if (const GameFlag* flag = gameFlag(a)) {
+      const bool takesValue = !flag->value.empty();
+      if (takesValue && i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return r;
+      }
+      const std::string value = takesValue ? args[++i] : std::string();
+      if (const std::string expected = flag->take(value); !expected.empty()) {
+        refuse(a, expected, value);
         return r;
       }
     } else {
@@ -111,7 +135,13 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
   return r;
 }
 
-std::string CommandLine::usage() {
+std::string CommandLine::usage(const std::vector<GameFlag>& gameFlags) {
+  std::string game;
+  for (const GameFlag& f : gameFlags) {
+    std::string left = "  " + f.name + (f.value.empty() ? "" : " " + f.value);
+    left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+    game += left + f.help + "\n";
+  }
   return "usage: vigil [flags]\n"
          "  --headless          run without a window, GL or audio, as fast as possible\n"
          "  --dt SECONDS        frame delta of a headless run (default 1/60)\n"
@@ -127,8 +157,8 @@ std::string CommandLine::usage() {
          "  --replay FILE       play a recorded run back (with its seed, delta, scene, length)\n"
          "  --screenshot FILE   save the last frame of a windowed run as a PNG\n"
          "  --check-content [DIR]  load every scene and prefab of DIR (default: the game's\n"
-         "                      content), report each error and exit non-zero on any\n"
-         "A headless run ends by printing 'scene: NAME' and 'state: HASH'.\n";
+         "                      content), report each error and exit non-zero on any\n" +
+         game + "A headless run ends by printing 'scene: NAME' and 'state: HASH'.\n";
 }
 
 }  // namespace vigil

@@ -39,7 +39,7 @@ int runHeadless(Application& app, const AppOptions& options) {
   app.shutDown();
   std::printf("scene: %s\n", engine.activeSceneName().c_str());
   std::printf("state: %016" PRIx64 "\n", engine.stateHash());
-  return 0;
+  return app.exitCode();
 }
 
 // A content folder whose files may also name materials and the synthesised sounds.
@@ -89,14 +89,14 @@ int checkContent(Application& app, const std::string& dir) {
 }  // namespace
 
 int Program::run(const std::vector<std::string>& args, const GameSetup& game) {
-  const CommandLine::Result parsed = CommandLine::parse(args);
+  const CommandLine::Result parsed = CommandLine::parse(args, game.flags);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "vigil: %s (try --help)\n", parsed.error.c_str());
     return 2;
   }
   AppOptions options = parsed.options;
   if (options.help) {
-    std::fputs(CommandLine::usage().c_str(), stdout);
+    std::fputs(CommandLine::usage(game.flags).c_str(), stdout);
     return 0;
   }
   if (!options.headless && !options.checkContent && !hasDisplay()) {
@@ -145,6 +145,7 @@ int Program::run(const std::vector<std::string>& args, const GameSetup& game) {
     return 2;
   }
   int code = options.headless ? runHeadless(app, options) : WindowedLoop::run(app, options);
+  if (code == 0) code = app.exitCode();
   if (const std::string error = replay.finish(app.engine().clock().frameCount); !error.empty()) {
     std::fprintf(stderr, "vigil: %s\n", error.c_str());
     code = 1;

@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFlag.h"
+
 namespace vigil {
 
 class Application;
 
-// What a game hands the program: its scenes and state, and the scene it starts in.
+// What a game hands the program: its scenes and state, the scene it starts in, and the flags it
+// adds to the command line (read before `install` runs, listed by --help).
 struct GameSetup {
   std::string firstScene;
   std::function<void(Application&)> install;
+  std::vector<GameFlag> flags;
 };
 
 // vigil's main: reads the command line, sets up storage and the log, runs the frames and ends a

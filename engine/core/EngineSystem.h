@@ -23,7 +23,8 @@ class EngineSystem {
   virtual void applicationQuit() {}
   // True while something outside the game covers the screen (a full-screen ad): the game's
   // frames stand still, as on a phone, without pause or resume notifications. Such a frame
-  // calls heldFrame instead of every other stage but render, so nothing reaches the game.
+  // calls heldFrame instead of every other stage but render, so nothing reaches the game; the
+  // input system applies the frame's events there, for whatever holds the frames to read.
   virtual bool holdsFrames() const { return false; }
   virtual void heldFrame() {}
 };

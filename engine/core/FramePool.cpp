@@ -19,8 +19,8 @@ void* FramePool::allocate(size_t size) {
   }
   const size_t bytes = cls * kGrain;
   if (s.left < bytes) {
-    s.blocks.push_back(std::make_unique<std::byte[]>(kBlock));
-    s.cursor = s.blocks.back().get();
+    s.blocks.push_back(std::make_unique<Line[]>(kBlock / kGrain));
+    s.cursor = s.blocks.back()[0].bytes;
     s.left = kBlock;
   }
   void* frame = s.cursor;

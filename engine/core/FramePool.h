@@ -19,12 +19,16 @@ class FramePool {
   static constexpr size_t kClasses = 16;  // frames up to 1 KiB; bigger ones use the heap
   static constexpr size_t kBlock = 64 * 1024;
 
+  // Blocks start on a cache line, so a frame of up to 64 bytes sits in one line.
+  struct alignas(kGrain) Line {
+    std::byte bytes[kGrain];
+  };
   struct FreeNode {
     FreeNode* next;
   };
   struct State {
     FreeNode* free[kClasses] = {};
-    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::vector<std::unique_ptr<Line[]>> blocks;
     std::byte* cursor = nullptr;
     size_t left = 0;
   };

@@ -15,7 +15,6 @@ ObjectId ObjectTable::add(Object* object) {
   }
   Slot& s = slots_[slot];
   s.object = object;
-  s.epoch = 1;
   if (++s.generation == 0) s.generation = 1;  // 0 marks "no object"
   return {slot, s.generation};
 }
@@ -25,6 +24,7 @@ void ObjectTable::remove(ObjectId id) {
   Slot& s = slots_[id.slot];
   s.object = nullptr;
   if (++s.generation == 0) s.generation = 1;
+  nextEpoch(s);
   free_.push_back(id.slot);
   ++changes_;
 }

@@ -22,13 +22,16 @@ class ObjectTable {
   }
   size_t liveCount() const { return slots_.size() - free_.size(); }
 
-  // A counter kept beside each live object, which queued work compares with the value it saw
-  // when queued: bumping it drops that work without a search. Routines use it. Zero for an id
-  // that is no longer live.
+  // A counter kept beside each slot, which queued work compares with the value it saw when
+  // queued: bumping it drops that work without a search. It also moves on when the slot's
+  // object goes and carries on when the slot is reused, so work that kept only the slot and
+  // the epoch can tell it is stale. Routines use it. Zero for an id that is no longer live.
   uint32_t epoch(ObjectId id) const { return resolve(id) ? slots_[id.slot].epoch : 0; }
+  // The epoch of a slot that was handed out once (slots are never given back).
+  uint32_t slotEpoch(uint32_t slot) const { return slots_[slot].epoch; }
   void bumpEpoch(ObjectId id) {
     if (!resolve(id)) return;
-    ++slots_[id.slot].epoch;
+    nextEpoch(slots_[id.slot]);
     ++changes_;
   }
   // Moves on whenever an object goes or an epoch is bumped: while it stands still, everything
@@ -43,6 +46,9 @@ class ObjectTable {
     uint32_t generation = 0;
     uint32_t epoch = 1;
   };
+  static void nextEpoch(Slot& s) {
+    if (++s.epoch == 0) s.epoch = 1;  // 0 is what a dead id reads
+  }
   static ObjectTable instance_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;

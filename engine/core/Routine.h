@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/FramePool.h"
-#include "core/ObjectId.h"
 
 namespace vigil {
 
@@ -18,7 +17,7 @@ struct WaitForSecondsRealtime {
 };
 struct NextFrame {};
 
-enum class WaitKind { NextFrame, Seconds, RealtimeSeconds };
+enum class WaitKind : uint8_t { NextFrame, Seconds, RealtimeSeconds };
 
 // The return type of a routine: a coroutine the engine resumes between frames.
 //   Routine Fader::fade() { while (alpha < 1) { alpha += 0.1f; co_await WaitForSeconds{0.1f}; } }
@@ -26,17 +25,13 @@ enum class WaitKind { NextFrame, Seconds, RealtimeSeconds };
 class Routine {
  public:
   struct promise_type {
-    // Read on every resume: kept first, in the frame's first cache line beside its resume
-    // pointer. The runner's bookkeeping lives here, in memory it touches anyway.
+    // Everything the runner reads on a resume, kept small so that a routine with few locals fits
+    // one cache line with its resume pointer and state. Ids and order live in the runner's lists.
     uint64_t checkedAt = 0;  // ObjectTable::changes() when the owner was last known live
-    uint64_t frame = 0;      // frame in which it last suspended
-    uint64_t seq = 0;
+    uint32_t ownerSlot = 0;
+    uint32_t epoch = 0;  // the owner slot's epoch when the routine started
+    float seconds = 0;
     WaitKind wait = WaitKind::NextFrame;
-    uint32_t epoch = 0;
-    ObjectId owner;
-    uint64_t id = 0;
-    double seconds = 0;
-    double due = 0;
 
     static void* operator new(size_t size) { return FramePool::allocate(size); }
     static void operator delete(void* frame, size_t size) { FramePool::release(frame, size); }
@@ -51,12 +46,12 @@ class Routine {
 
     std::suspend_always await_transform(WaitForSeconds w) {
       wait = WaitKind::Seconds;
-      seconds = static_cast<double>(w.seconds);
+      seconds = w.seconds;
       return {};
     }
     std::suspend_always await_transform(WaitForSecondsRealtime w) {
       wait = WaitKind::RealtimeSeconds;
-      seconds = static_cast<double>(w.seconds);
+      seconds = w.seconds;
       return {};
     }
     std::suspend_always await_transform(NextFrame) {

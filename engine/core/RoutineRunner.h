@@ -11,8 +11,8 @@ namespace vigil {
 class Component;
 
 // Resumes routines whose waits are over. Each routine belongs to a component; it dies when the
-// component is gone or its object went inactive after the routine started (the component's
-// epoch in the object table moved on).
+// component is gone or its object went inactive after the routine started (the epoch of the
+// component's slot in the object table moved on).
 class RoutineRunner {
  public:
   RoutineRunner() = default;
@@ -26,26 +26,66 @@ class RoutineRunner {
   // Resumes every routine due by now that did not suspend during this frame, in the order in
   // which they began waiting.
   void run(uint64_t frame, double time, double realTime);
-  size_t waitingCount() const { return nextFrame_.size() + timed_.size() + realtime_.size(); }
+  size_t waitingCount() const {
+    return carried_.size() + nextFrame_.size() + timed_.size() + realtime_.size();
+  }
 
  private:
   using Handle = Routine::Handle;
+  // A routine in line. The lists hold what only the runner needs, so that a coroutine frame
+  // holds little more than what resuming it touches anyway.
+  struct Waiting {
+    Handle handle;
+    uint64_t id;   // 0 once asked to stop
+    uint64_t seq;  // the order in which routines began waiting
+  };
+  struct Timed {
+    double due;
+    Waiting routine;
+  };
 
-  void resume(Handle h, uint64_t frame, double time, double realTime);
-  void park(Handle h, uint64_t frame, double time, double realTime);
+  // Resumes the routine up to its next wait and files a timed wait. True when it waits for the
+  // next frame, which the caller files.
+  bool advance(Handle h, uint64_t id, uint64_t frame, double time, double realTime);
+  void parkTimed(const Waiting& w, double time, double realTime);
   // Whether the routine may go on; looks its owner up only when something died since the
   // last look.
-  bool alive(Handle h);
-  static void popDue(std::vector<Handle>& heap, uint64_t frame, double now,
-                     std::vector<Handle>& out);
+  bool alive(const Waiting& w);
+  void noteFrame(uint64_t frame) {
+    if (lastParkFrame_ != frame) {
+      lastParkFrame_ = frame;
+      firstSeqOfLastFrame_ = nextSeq_;
+    }
+  }
+  uint64_t nextSeq(uint64_t frame) {
+    noteFrame(frame);
+    return nextSeq_++;
+  }
+  bool parkedDuring(uint64_t seq, uint64_t frame) const {
+    return lastParkFrame_ == frame && seq >= firstSeqOfLastFrame_;
+  }
+  // Marks the waiting routines asked to stop and forgets the other requests, which named
+  // routines that had already ended.
+  void applyStops();
+  // Fills the batch with the routines due this frame, in the order in which they began waiting.
+  void takeDue(uint64_t frame, double time, double realTime, std::vector<Waiting>& batch);
+  void popDue(std::vector<Timed>& heap, uint64_t frame, double now, std::vector<Waiting>& out);
 
-  std::vector<Handle> nextFrame_;
-  std::vector<Handle> spare_;
-  std::vector<Handle> timed_;     // min-heap on due time
-  std::vector<Handle> realtime_;  // min-heap on due time
+  // Routines the last run resumed that went on waiting for the next frame: the run writes
+  // them back over its own batch, which becomes this list, so a frame of them copies nothing.
+  std::vector<Waiting> carried_;
+  // Routines that began waiting for the next frame anywhere else (when started, also by a
+  // routine during the run).
+  std::vector<Waiting> nextFrame_;
+  std::vector<Waiting> merged_;
+  std::vector<Timed> timed_;     // min-heap on due time
+  std::vector<Timed> realtime_;  // min-heap on due time
+  std::vector<Timed> heldBack_;
   std::unordered_set<uint64_t> stopped_;
   uint64_t nextId_ = 1;
   uint64_t nextSeq_ = 1;
+  uint64_t lastParkFrame_ = 0;
+  uint64_t firstSeqOfLastFrame_ = 0;
 };
 
 }  // namespace vigil

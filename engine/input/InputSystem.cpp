@@ -35,10 +35,15 @@ void InputSystem::push(const InputEvent& event) {
   if (!feed_) queue_.push_back(event);
 }
 
-void InputSystem::beginFrame() {
-  for (auto& k : keys_) k &= held;
-  for (auto& b : buttons_) b &= held;
-  pointer_.down = pointer_.up = false;
+void InputSystem::consume(bool heldFrame) {
+  heldFrame_ = heldFrame;
+  for (auto& k : keys_) settle(k);
+  for (auto& b : buttons_) settle(b);
+  uint8_t p = static_cast<uint8_t>(pointerFlags_ | (pointer_.held ? held : 0));
+  settle(p);
+  pointerFlags_ = static_cast<uint8_t>(p & (holders | owedRelease));
+  pointer_.down = false;
+  pointer_.up = (p & released) != 0;
   pointer_.delta = Vec2(0, 0);
 
   const uint64_t frame = clock_.frameCount;
@@ -50,14 +55,32 @@ void InputSystem::beginFrame() {
   }
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
   updateAxes();
+
+  shown_ = pointer_;
+  if (!visible(pointerFlags_)) {
+    // The game sees the pointer hover until the holder's press is over.
+    shown_.down = shown_.held = shown_.up = false;
+    shown_.delta = Vec2(0, 0);
+  }
+}
+
+void InputSystem::settle(uint8_t& f) const {
+  if ((f & held) == 0) f &= static_cast<uint8_t>(~holders);
+  f &= held | holders | owedRelease;
+  if (!heldFrame_ && (f & owedRelease)) f = static_cast<uint8_t>((f & ~owedRelease) | released);
 }
 
 template <class Array, class E>
-bool InputSystem::change(Array& flags, E which, bool down) {
+bool InputSystem::change(Array& flags, E which, bool down) const {
   auto& f = flags[static_cast<size_t>(which)];
   if (down == ((f & held) != 0)) return true;
   if (f & (pressed | released)) return false;
-  f = down ? held | pressed : released;
+  if (down) {
+    f = static_cast<uint8_t>(held | pressed | (heldFrame_ ? holders : 0) | (f & owedRelease));
+  } else {
+    const bool owed = heldFrame_ && (f & holders) == 0;
+    f = static_cast<uint8_t>(released | (f & holders) | (owed ? owedRelease : 0));
+  }
   return true;
 }
 
@@ -84,6 +107,7 @@ bool InputSystem::apply(const InputEvent& e) {
         if (pointer_.up) return false;
         pointer_.held = pointer_.down = true;
         pointer_.pressPosition = e.position;
+        if (heldFrame_) pointerFlags_ |= holders;
       }
       pointer_.position = e.position;
       return true;
@@ -97,6 +121,7 @@ bool InputSystem::apply(const InputEvent& e) {
         pointer_.delta += e.position - pointer_.position;
         pointer_.held = false;
         pointer_.up = true;
+        if (heldFrame_ && (pointerFlags_ & holders) == 0) pointerFlags_ |= owedRelease;
       }
       pointer_.position = e.position;
       return true;

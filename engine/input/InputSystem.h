@@ -21,6 +21,12 @@ namespace vigil {
 // frame, so a press or release is visible for exactly the frame it lands in, to every update and
 // every fixed step of that frame. A second change of the same key, button or pointer waits for
 // the frame after, together with every event behind it, so no press is ever lost.
+//
+// While the frames are held (a full-screen ad covers the game), events are still applied, in
+// heldFrame, and that frame reads them as they are, for what holds the frames. A press of a key,
+// button or the pointer that begins in a held frame is the holder's: the game's frames never
+// see it, neither held nor released. A press the game saw begin and that ends while the frames
+// are held is released for the game in its first frame back, so no release is lost to it.
 class InputSystem : public EngineSystem {
  public:
   struct AxisSettings {
@@ -47,7 +53,8 @@ class InputSystem : public EngineSystem {
   void setTap(Tap tap) { tap_ = std::move(tap); }
   void setFeed(Feed feed) { feed_ = std::move(feed); }
 
-  void beginFrame() override;
+  void beginFrame() override { consume(false); }
+  void heldFrame() override { consume(true); }
 
   bool key(KeyCode key) const { return has(keys_, key, held); }
   bool keyDown(KeyCode key) const { return has(keys_, key, pressed); }
@@ -57,7 +64,7 @@ class InputSystem : public EngineSystem {
   bool buttonUp(ControllerButton b) const { return has(buttons_, b, released); }
   // A stick axis with the dead zone taken out (rescaled to reach 1 at full deflection).
   float controllerAxis(ControllerAxis axis) const;
-  const Pointer& pointer() const { return pointer_; }
+  const Pointer& pointer() const { return shown_; }
   Vec2 screenSize() const { return screen_; }
 
   // "Horizontal" (right positive) and "Vertical" (up positive), smoothed; an unknown name logs
@@ -67,7 +74,13 @@ class InputSystem : public EngineSystem {
   AxisSettings& axisSettings() { return settings_; }
 
  private:
-  enum Flag : uint8_t { held = 1, pressed = 2, released = 4 };
+  enum Flag : uint8_t {
+    held = 1,
+    pressed = 2,
+    released = 4,
+    holders = 8,       // pressed in a held frame: hidden from the game until after its release
+    owedRelease = 16,  // a press of the game's released in a held frame
+  };
   struct SmoothedAxis {
     const char* name;
     float raw = 0;
@@ -75,14 +88,20 @@ class InputSystem : public EngineSystem {
   };
 
   template <class Array, class E>
-  static bool has(const Array& flags, E which, Flag flag) {
+  bool has(const Array& flags, E which, Flag flag) const {
     const auto i = static_cast<size_t>(which);
-    return i < flags.size() && (flags[i] & flag) != 0;
+    return i < flags.size() && visible(flags[i]) && (flags[i] & flag) != 0;
   }
+  bool visible(uint8_t flags) const { return heldFrame_ || (flags & holders) == 0; }
+  // Applies the queued events of one frame, held or the game's.
+  void consume(bool heldFrame);
+  // Drops last frame's edges, ends the holder's finished presses and, in a game frame, hands
+  // the game the releases it is owed.
+  void settle(uint8_t& flags) const;
   // False when the event would change something a second time this frame.
   bool apply(const InputEvent& event);
   template <class Array, class E>
-  static bool change(Array& flags, E which, bool down);
+  bool change(Array& flags, E which, bool down) const;
   void updateAxes();
   const SmoothedAxis* findAxis(std::string_view name) const;
 
@@ -91,7 +110,10 @@ class InputSystem : public EngineSystem {
   std::array<uint8_t, keyCodeCount> keys_{};
   std::array<uint8_t, controllerButtonCount> buttons_{};
   std::array<float, controllerAxisCount> sticks_{};
-  Pointer pointer_;
+  Pointer pointer_;           // as the device reports it
+  Pointer shown_;             // as this frame sees it
+  uint8_t pointerFlags_ = 0;  // holders and owedRelease for the pointer
+  bool heldFrame_ = false;    // the frame being read is held
   Vec2 screen_{defaultScreenWidth, defaultScreenHeight};
   std::array<SmoothedAxis, 2> axes_{{{"Horizontal"}, {"Vertical"}}};
   std::vector<InputEvent> queue_;

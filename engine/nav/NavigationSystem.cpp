@@ -14,6 +14,7 @@
 #include "nav/NavCrowd.h"
 #include "nav/NavMesh.h"
 #include "nav/NavMeshAgent.h"
+#include "nav/NavMeshArea.h"
 #include "nav/NavMeshBuilder.h"
 #include "nav/StaticColliderGeometry.h"
 #include "scene_io/ComponentRegistry.h"
@@ -24,6 +25,19 @@ namespace {
 NavigationSystem* currentSystem = nullptr;
 // Agents beyond this wait for a free place; far more than any scene of the game walks at once.
 constexpr int kCrowdCapacity = 256;
+
+// The boxes of the scene's enabled areas, whether their objects are active or not.
+std::vector<NavGeometry::Box> areasOf(const Scene& scene) {
+  std::vector<NavGeometry::Box> boxes;
+  scene.forEachObject([&boxes](GameObject& object) {
+    for (const NavMeshArea* area : object.getComponents<NavMeshArea>()) {
+      if (!area->enabled()) continue;
+      const Vec3 centre = object.transform().position(), half = glm::abs(area->size) * 0.5f;
+      boxes.push_back({centre - half, centre + half});
+    }
+  });
+  return boxes;
+}
 
 }  // namespace
 
@@ -47,6 +61,7 @@ NavigationSystem* NavigationSystem::currentOrNull() {
 
 void NavigationSystem::registerComponents(ComponentRegistry& registry) {
   registry.add<NavMeshAgent>("NavMeshAgent");
+  registry.add<NavMeshArea>("NavMeshArea");
 }
 
 const std::vector<Vec3>& NavigationSystem::debugTriangles() const {
@@ -69,7 +84,8 @@ void NavigationSystem::sceneActivated(Scene& scene) {
   mesh_.reset();
   // Agents that outlive the old scene join the new crowd in the next update.
   for (NavMeshAgent* agent : agents_) agent->crowd_.index = -1;
-  const NavGeometry geometry = source_ ? source_(scene) : NavGeometry{};
+  NavGeometry geometry = source_ ? source_(scene) : NavGeometry{};
+  if (const auto areas = areasOf(scene); !areas.empty()) geometry = geometry.insideBoxes(areas);
   if (geometry.empty()) return;
   mesh_ = loadOrBuild(scene.name(), geometry);
   if (!mesh_) return;

@@ -23,9 +23,10 @@ class NavMesh;
 class NavMeshAgent;
 
 // Navigation for the active scene: when a scene becomes active its walkable mesh is read from
-// the cache or built from the scene's static geometry (and cached), and one crowd on it holds
-// every enabled NavMeshAgent. The crowd moves once per frame, after every update; the agents'
-// objects are then put where the crowd has moved them.
+// the cache or built from the scene's static geometry (only inside its NavMeshAreas when it has
+// any) and cached, and one crowd on it holds every enabled NavMeshAgent. The crowd moves once
+// per frame, after every update; the agents' objects are then put where the crowd has moved
+// them.
 class NavigationSystem : public EngineSystem {
  public:
   // The static geometry of a scene, in world space.

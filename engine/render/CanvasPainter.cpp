@@ -65,27 +65,54 @@ void CanvasPainter::paintWidget(ImDrawList& list, const Widget& w) {
     const float end = min.x + (max.x - min.x) * w.slider->normalizedValue();
     if (end > min.x + 0.5f) list.AddRectFilled(min, ImVec2(end, max.y), toImGui(fill), rounding);
   } else if (w.image) {
-    const ImU32 color = toImGui(w.image->color(), shade, alpha);
     const std::string& sprite = w.image->sprite();
-    if (sprite.empty() || !SpritePainter::draw(list, sprite, w.rect, color)) {
+    const ImU32 color = toImGui(w.image->color(), shade, alpha);
+    if (sprite.empty()) {
       list.AddRectFilled(min, max, color);
-      if (!sprite.empty() && unknownSprites_.insert(sprite).second) {
-        Log::warning("the image on '" + w.object->path() + "' names no sprite '" + sprite +
-                     "'; drawn as a rectangle");
-      }
+    } else {
+      paintSprite(list, sprite, w.rect, color, "the image on '" + w.object->path() + "'");
     }
   }
   if (w.text) paintText(list, w, *w.text);
 }
 
+void CanvasPainter::paint(const std::vector<ScreenOverlay::Shape>& shapes) {
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  using Kind = ScreenOverlay::Shape::Kind;
+  for (const ScreenOverlay::Shape& s : shapes) {
+    switch (s.kind) {
+      case Kind::Fill:
+        list.AddRectFilled(toImGui(s.rect.min), toImGui(s.rect.max), toImGui(s.color), s.rounding);
+        break;
+      case Kind::Sprite:
+        paintSprite(list, s.name, s.rect, toImGui(s.color), "the screen overlay");
+        break;
+      case Kind::Text:
+        paintText(list, s.name, s.rect, s.pixels, s.color, s.alignment);
+        break;
+    }
+  }
+}
+
+void CanvasPainter::paintSprite(ImDrawList& list, const std::string& sprite, const Rect& rect,
+                                unsigned color, const std::string& who) {
+  if (SpritePainter::draw(list, sprite, rect, color)) return;
+  list.AddRectFilled(toImGui(rect.min), toImGui(rect.max), color);
+  if (unknownSprites_.insert(sprite).second) {
+    Log::warning(who + " names no sprite '" + sprite + "'; drawn as a rectangle");
+  }
+}
+
 void CanvasPainter::paintText(ImDrawList& list, const Widget& w, const Text& text) {
-  const std::string& s = text.text();
-  if (s.empty()) return;
-  const float pixels = text.fontSize() * w.scale;
-  if (pixels < 1.0f) return;
+  paintText(list, text.text(), w.rect, text.fontSize() * w.scale, text.color(), text.alignment());
+}
+
+void CanvasPainter::paintText(ImDrawList& list, const std::string& s, const Rect& rect,
+                              float pixels, Color c, TextAlignment alignment) {
+  if (s.empty() || pixels < 1.0f) return;
   ImFont* font = fonts_.font(pixels);
   const float scale = pixels / font->FontSize;
-  const Vec2 box = w.rect.size();
+  const Vec2 box = rect.size();
   // Break into the file's lines, then wrap each at the rectangle's width.
   std::vector<Line> lines;
   const char* at = s.data();
@@ -105,15 +132,14 @@ void CanvasPainter::paintText(ImDrawList& list, const Widget& w, const Text& tex
     at = stop + 1;
   }
   const float lineHeight = pixels * 1.15f;
-  const Vec2 align = alignmentOf(text.alignment());
-  float y = w.rect.min.y + (box.y - lineHeight * static_cast<float>(lines.size())) * align.y +
+  const Vec2 align = alignmentOf(alignment);
+  float y = rect.min.y + (box.y - lineHeight * static_cast<float>(lines.size())) * align.y +
             (lineHeight - pixels) * 0.5f;
-  const Color c = text.color();
   // Light text gets a faint shadow, so it reads over a bright sky as well as a dark street.
   const bool shadow = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.5f;
   const float drop = std::max(1.0f, pixels * 0.05f);
   for (const Line& line : lines) {
-    const float x = w.rect.min.x + (box.x - line.width) * align.x;
+    const float x = rect.min.x + (box.x - line.width) * align.x;
     if (shadow) {
       list.AddText(font, pixels, ImVec2(x + drop, y + drop), toImGui(Color{0, 0, 0, 0.35f * c.a}),
                    line.begin, line.end);

@@ -13,6 +13,7 @@
 #include "render/MeshRenderer.h"
 #include "render/PngFile.h"
 #include "render/RigRenderer.h"
+#include "render/ScreenOverlay.h"
 #include "render/Shaders.h"
 #include "render/ShadowFit.h"
 #include "scene_io/ComponentRegistry.h"
@@ -232,6 +233,8 @@ void RenderSystem::uploadInstances(const DrawList::Pass& pass) {
 void RenderSystem::drawUi() {
   imgui_.begin(width_, height_, static_cast<float>(engine_.clock().unscaledDeltaTime));
   if (const UiSystem* ui = UiSystem::currentOrNull()) canvas_.paint(*ui);
+  canvas_.paint(ScreenOverlay::global().collect(
+      Vec2(static_cast<float>(width_), static_cast<float>(height_))));
   overlay_.draw(engine_, stats_, DebugDraw::global());
   stats_.drawCalls += imgui_.end();
 }

@@ -36,8 +36,9 @@ struct RenderOptions {
 
 // Draws each frame's scene into an off-screen picture: a shadow map for the sun, then every
 // enabled camera in depth order (opaque shapes by instanced batches, the sky, transparent
-// shapes back to front, line renderers), then the UI and the F1 overlay through ImGui. Only
-// windowed runs have one; it needs a current OpenGL 3.3 context for its whole life.
+// shapes back to front, line renderers), then the UI, the screen overlay's shapes and the F1
+// overlay through ImGui. Only windowed runs have one; it needs a current OpenGL 3.3 context for
+// its whole life.
 class RenderSystem : public EngineSystem {
  public:
   RenderSystem(Engine& engine, const RenderOptions& options);

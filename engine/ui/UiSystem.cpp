@@ -60,6 +60,12 @@ void UiSystem::beginFrame() {
   pressedOver_ = held && hitTest(p.position).target == held;
 }
 
+void UiSystem::heldFrame() {
+  const Pointer& p = input_.pointer();
+  if (pressed_.get()) release(p.position, false);
+  pressedOver_ = false;
+}
+
 void UiSystem::release(Vec2 position, bool over) {
   PointerTarget* t = pressed_.get();
   pressed_ = nullptr;

@@ -17,7 +17,9 @@ class InputSystem;
 
 // Routes the primary pointer to the canvases, right after input is applied in each frame: a
 // press goes to the top-most element under the pointer, and the press stays that element's until
-// the release. Knows the enabled canvases in draw order, for the renderer.
+// the release. Knows the enabled canvases in draw order, for the renderer. While the frames are
+// held, whatever holds them covers the canvases: an element's press ends at once, without a
+// click, and nothing new is pressed.
 class UiSystem : public EngineSystem {
  public:
   struct Hit {
@@ -35,6 +37,7 @@ class UiSystem : public EngineSystem {
   static void registerComponents(ComponentRegistry& registry);
 
   void beginFrame() override;
+  void heldFrame() override;
 
   void addCanvas(Canvas& canvas);
   void removeCanvas(Canvas& canvas);

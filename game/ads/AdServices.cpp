@@ -5,12 +5,17 @@
 
 #include "app/Application.h"
 #include "core/Log.h"
+#include "input/InputSystem.h"
+#include "render/ScreenOverlay.h"
+#include "sdkkit/AdScreenLayout.h"
+#include "sdkkit/AdScreenPainter.h"
 #include "sdkkit/SdkSettingsReader.h"
 
 namespace vigil::game {
 namespace {
 
 AdServices* installed = nullptr;
+constexpr const char* painterName = "Ads";
 
 // The SDKs time their work on the engine's real-time clock, which tests step.
 std::function<double()> realTimeOf(Engine& engine) {
@@ -39,9 +44,14 @@ AdServices::AdServices(Application& app, sdk::SdkSettings settings)
       adNetwork_(settings_.adNetwork, screen_, realTimeOf(app.engine()), settings_.seed + 1),
       analytics_(app.paths().state / "analytics.jsonl", realTimeOf(app.engine())),
       eventLog_(settings_.eventLog, app.paths().state / "eventlog.jsonl", realTimeOf(app.engine())),
-      engine_(app.engine()) {}
+      engine_(app.engine()) {
+  ScreenOverlay::global().addPainter(painterName, [this](ScreenOverlay& overlay) {
+    sdk::AdScreenPainter::paint(screen_, overlay);
+  });
+}
 
 AdServices::~AdServices() {
+  ScreenOverlay::global().removePainter(painterName);
   if (installed == this) installed = nullptr;
 }
 
@@ -69,8 +79,15 @@ std::string AdServices::unit(const std::string& name) const {
   return it == settings_.units.end() ? std::string() : it->second;
 }
 
-void AdServices::advance() {
+void AdServices::advance(bool held) {
   screen_.advance(engine_.clock().unscaledTime);
+  // The input system came first in this frame, so the press is this frame's. Its pointer is in
+  // the picture's pixels.
+  if (const InputSystem* input = InputSystem::currentOrNull();
+      held && input && input->pointer().down) {
+    const sdk::AdScreenLayout layout(input->screenSize());
+    screen_.press(layout.overlayPoint(input->pointer().position));
+  }
   mediation_.poll();
   adNetwork_.poll();
   eventLog_.poll();

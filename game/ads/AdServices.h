@@ -19,8 +19,9 @@ namespace vigil::game {
 
 // The platform's ad and analytics SDKs for this run, kept by the application: it moves them on
 // once per frame, also while a full-screen ad holds the game's frames, which it does while one
-// is open. Their settings come from one file, the --ads flag's or ads.json in
-// the settings folder.
+// is open. Their ads are drawn over the picture (the screen overlay's "Ads" painter), and a
+// press in a held frame goes to the open ad. Their settings come from one file, the --ads
+// flag's or ads.json in the settings folder.
 class AdServices : public EngineSystem {
  public:
   AdServices(Application& app, sdk::SdkSettings settings);
@@ -45,12 +46,13 @@ class AdServices : public EngineSystem {
   // An ad unit identifier of the settings by its name; empty when the settings have none.
   std::string unit(const std::string& name) const;
 
-  void beginFrame() override { advance(); }
-  void heldFrame() override { advance(); }
+  void beginFrame() override { advance(false); }
+  void heldFrame() override { advance(true); }
   bool holdsFrames() const override { return screen_.overlayOpen(); }
 
  private:
-  void advance();
+  // In a held frame, a press that begins goes to the open ad.
+  void advance(bool held);
 
   sdk::SdkSettings settings_;
   sdk::AdScreen screen_;

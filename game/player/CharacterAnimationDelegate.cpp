@@ -3,6 +3,7 @@
 #include "core/ClassBuilder.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "player/FallImpactListener.h"
 #include "state/Tags.h"
 
 namespace vigil::game {
@@ -157,8 +158,12 @@ void CharacterAnimationDelegate::EnableMovement() {
   setMovement(true, strikableLayer);
 }
 
-// The fall's camera shake belongs to the fighting camera; the event only has to be accepted.
-void CharacterAnimationDelegate::shakecameraOnFall() {}
+// The thud of the fall is felt by whatever listens for it (the fighting camera's shake).
+void CharacterAnimationDelegate::shakecameraOnFall() {
+  for (FallImpactListener* listener : engine().findObjectsOfType<FallImpactListener>()) {
+    listener->onFallImpact();
+  }
+}
 
 void CharacterAnimationDelegate::CharacterDied() {
   invoke("DeactivateGameobject", 3);

@@ -7,6 +7,8 @@ namespace vigil::adnetwork {
 namespace {
 
 constexpr const char* sdkName = "adnetwork";
+// Its ads come from its own network.
+constexpr const char* networkName = "Stand-in Network";
 
 Vec2 anchorOf(AdPosition position) {
   switch (position) {
@@ -92,7 +94,9 @@ void AdNetwork::show(const std::shared_ptr<InterstitialAd>& ad) {
   }
   sdk::AdScreen::FullScreenAd overlay;
   overlay.sdk = sdkName;
+  overlay.network = networkName;
   overlay.format = "interstitial";
+  overlay.closeButtonDelay = settings_.closeButtonDelay;
   overlay.onClicked = [this, ad] { courier_.deliver([ad] { ad->onAdClicked.raise(); }); };
   overlay.onClosed = [this, ad](bool) {
     courier_.deliver([ad] { ad->onAdFullScreenContentClosed.raise(); });

@@ -150,7 +150,9 @@ void AdMediation::show(Format format, const std::string& unit, const std::string
   }
   sdk::AdScreen::FullScreenAd ad;
   ad.sdk = sdkName;
+  ad.network = i.networkName;
   ad.format = i.adFormat;
+  ad.closeButtonDelay = settings_.closeButtonDelay;
   ad.onClicked = [this, &e, unit, i] {
     courier_.deliver([&e, unit, i] { e.onAdClicked.raise(unit, i); });
   };

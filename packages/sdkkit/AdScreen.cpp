@@ -12,7 +12,12 @@ Rect AdScreen::closeButtonRect() {
 
 std::optional<AdScreen::Overlay> AdScreen::overlay() const {
   if (!open_) return std::nullopt;
-  Overlay view{open_->ad.sdk, open_->ad.format, closeButtonRect(), std::nullopt};
+  Overlay view;
+  view.sdk = open_->ad.sdk;
+  view.network = open_->ad.network;
+  view.format = open_->ad.format;
+  view.closeButton = closeButtonRect();
+  view.closeSecondsLeft = static_cast<float>(std::max(closableAt() - now_, 0.0));
   if (open_->ad.rewardAfter >= 0) {
     const double left = open_->openedAt + open_->ad.rewardAfter - now_;
     view.rewardSecondsLeft = open_->earned ? 0.0f : static_cast<float>(std::max(left, 0.0));
@@ -30,11 +35,15 @@ std::vector<AdScreen::Slot> AdScreen::slots() const {
 bool AdScreen::press(Vec2 point) {
   if (!open_) return false;
   if (closeButtonRect().contains(point)) {
-    close();
+    if (now_ >= closableAt()) close();
   } else if (open_->ad.onClicked) {
     open_->ad.onClicked();
   }
   return true;
+}
+
+double AdScreen::closableAt() const {
+  return open_ ? open_->openedAt + std::max(open_->ad.closeButtonDelay, 0.0) : now_;
 }
 
 void AdScreen::close() {
@@ -53,7 +62,9 @@ void AdScreen::advance(double now) {
     open_->earned = true;
     if (open_->ad.onEarned) open_->ad.onEarned();
   }
-  if (open_ && closeAfter_ >= 0 && now >= open_->openedAt + closeAfter_) close();
+  if (open_ && closeAfter_ >= 0 && now >= std::max(open_->openedAt + closeAfter_, closableAt())) {
+    close();
+  }
 }
 
 bool AdScreen::open(FullScreenAd ad) {
@@ -65,7 +76,7 @@ bool AdScreen::open(FullScreenAd ad) {
 int AdScreen::place(std::string sdk, std::string format, Vec2 sizeDp, Vec2 anchor) {
   const Vec2 size = sizeDp * unitsPerDp;
   const Vec2 min{anchor.x * (width - size.x), anchor.y * (height - size.y)};
-  slots_[++lastSlot_] = Slot{std::move(sdk), std::move(format), {min, min + size}};
+  slots_[++lastSlot_] = Slot{std::move(sdk), std::move(format), {min, min + size}, anchor};
   return lastSlot_;
 }
 

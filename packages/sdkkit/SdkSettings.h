@@ -28,6 +28,7 @@ struct SdkSettings {
     bool neverInitialises = false;
     std::string networkName = "Stand-in Exchange";
     double rewardSeconds = 5;       // watching that earns a rewarded ad's reward
+    double closeButtonDelay = 0;    // from a full-screen ad's start until it may be closed
     bool duplicateReward = false;   // fault of some networks: the reward is reported twice
     bool rewardAfterClose = false;  // fault of some networks: the reward comes after the close
     Format appOpen, interstitial, rewarded, banner, mrec;
@@ -35,6 +36,7 @@ struct SdkSettings {
 
   struct AdNetwork {
     double startLatency = 0.5;
+    double closeButtonDelay = 0;  // from an interstitial's start until it may be closed
     Format interstitial, banner;
   };
 

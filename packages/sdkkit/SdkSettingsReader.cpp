@@ -104,8 +104,8 @@ void readMediation(Walker& w, const json& root, SdkSettings::Mediation& m) {
   const json* v = w.member(root, "mediation");
   if (!v || !w.object(*v, "mediation",
                       {"sdkKey", "initLatency", "neverInitialises", "networkName", "rewardSeconds",
-                       "duplicateReward", "rewardAfterClose", "appOpen", "interstitial", "rewarded",
-                       "banner", "mrec"})) {
+                       "closeButtonDelay", "duplicateReward", "rewardAfterClose", "appOpen",
+                       "interstitial", "rewarded", "banner", "mrec"})) {
     return;
   }
   const std::string at = "mediation";
@@ -114,6 +114,7 @@ void readMediation(Walker& w, const json& root, SdkSettings::Mediation& m) {
   w.flag(*v, at, "neverInitialises", m.neverInitialises);
   w.text(*v, at, "networkName", m.networkName);
   w.seconds(*v, at, "rewardSeconds", m.rewardSeconds);
+  w.seconds(*v, at, "closeButtonDelay", m.closeButtonDelay);
   w.flag(*v, at, "duplicateReward", m.duplicateReward);
   w.flag(*v, at, "rewardAfterClose", m.rewardAfterClose);
   w.format(*v, at, "appOpen", m.appOpen);
@@ -125,8 +126,12 @@ void readMediation(Walker& w, const json& root, SdkSettings::Mediation& m) {
 
 void readAdNetwork(Walker& w, const json& root, SdkSettings::AdNetwork& a) {
   const json* v = w.member(root, "adnetwork");
-  if (!v || !w.object(*v, "adnetwork", {"startLatency", "interstitial", "banner"})) return;
+  if (!v ||
+      !w.object(*v, "adnetwork", {"startLatency", "closeButtonDelay", "interstitial", "banner"})) {
+    return;
+  }
   w.seconds(*v, "adnetwork", "startLatency", a.startLatency);
+  w.seconds(*v, "adnetwork", "closeButtonDelay", a.closeButtonDelay);
   w.format(*v, "adnetwork", "interstitial", a.interstitial);
   w.format(*v, "adnetwork", "banner", a.banner);
 }

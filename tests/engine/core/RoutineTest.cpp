@@ -115,5 +115,100 @@ TEST_F(Routines, ZeroSecondWaitLastsAFrame) {
   EXPECT_EQ(l.resumedAt, started + 1);
 }
 
+// Routines that wait for the next frame, timed ones coming due and routines started by a
+// routine during the run all resume in the order in which they began waiting.
+TEST_F(Routines, ResumeInTheOrderTheyBeganWaiting) {
+  struct Local : Component {
+    std::vector<std::string>* out = nullptr;
+    uint64_t first = 0;
+    void note(const char* name) {
+      out->push_back(std::string(name) + "@" + std::to_string(Time::frameCount() - first));
+    }
+    Routine loop(const char* name) {
+      for (;;) {
+        note(name);
+        co_await NextFrame{};
+      }
+    }
+    Routine starter() {
+      for (int i = 0;; ++i) {
+        if (i == 1) startRoutine(loop("c"));
+        note("a");
+        co_await NextFrame{};
+      }
+    }
+    Routine slow() {
+      co_await WaitForSeconds{0.15f};
+      for (;;) {
+        note("slow");
+        co_await NextFrame{};
+      }
+    }
+  };
+  auto& l = host->gameObject().addComponent<Local>();
+  l.out = &out;
+  l.first = Time::frameCount();
+  l.startRoutine(l.slow());
+  l.startRoutine(l.starter());
+  l.startRoutine(l.loop("b"));
+  t.step(3);
+  EXPECT_THAT(out, ElementsAre("a@0", "b@0", "c@1", "a@1", "b@1", "slow@2", "c@2", "a@2", "b@2",
+                               "slow@3", "c@3", "a@3", "b@3"));
+}
+
+// A stop asked for from inside the run ends the routine it names, whether that one has already
+// run in this frame, is still to run, or is the one asking; a stop naming a routine that has
+// ended touches no other.
+TEST_F(Routines, AStopEndsOnlyTheRoutineItNames) {
+  struct Local : Component {
+    std::vector<std::string>* out = nullptr;
+    RoutineHandle early, late, self, ended;
+    Routine loop(const char* name) {
+      for (;;) {
+        out->push_back(name);
+        co_await NextFrame{};
+      }
+    }
+    Routine once() {
+      out->push_back("once");
+      co_return;
+    }
+    Routine stopper() {
+      co_await NextFrame{};
+      stopRoutine(early);
+      stopRoutine(late);
+      stopRoutine(self);
+      stopRoutine(ended);
+      out->push_back("stopper");
+      co_await NextFrame{};
+      out->push_back("stopper again");
+    }
+  };
+  auto& l = host->gameObject().addComponent<Local>();
+  l.out = &out;
+  l.ended = l.startRoutine(l.once());
+  l.early = l.startRoutine(l.loop("early"));
+  l.self = l.startRoutine(l.stopper());
+  l.late = l.startRoutine(l.loop("late"));
+  l.startRoutine(l.loop("other"));
+  out.clear();
+  t.step(3);
+  EXPECT_THAT(out, ElementsAre("early", "stopper", "other", "other", "other"));
+}
+
+// An id's slot goes back to the table when its component dies and is handed to the next
+// object; the dead component's routines must not take the newcomer for their owner.
+TEST_F(Routines, DoNotOutliveTheirComponentWhenItsSlotIsReused) {
+  host->startRoutine(host->ticker());
+  const uint32_t slot = host->id().slot;
+  t.engine().destroy(*host);
+  t.step();
+  auto& newcomer = t.engine().find("host")->addComponent<Stepper>();
+  ASSERT_EQ(newcomer.id().slot, slot) << "the fixture no longer reuses the slot";
+  out.clear();
+  t.step(2);
+  EXPECT_TRUE(out.empty());
+}
+
 }  // namespace
 }  // namespace vigil::test

@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "TempDir.h"
 #include "core/Log.h"
 #include "prefs/Preferences.h"
-#include "TempDir.h"
 
 namespace vigil {
 namespace {

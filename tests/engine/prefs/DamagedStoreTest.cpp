@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "core/Log.h"
 #include "prefs/Preferences.h"
-#include "TempDir.h"
 
 namespace vigil {
 namespace {

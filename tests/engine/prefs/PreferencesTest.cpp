@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include "TempDir.h"
 #include "core/Log.h"
 #include "prefs/Preferences.h"
-#include "TempDir.h"
 
 namespace vigil {
 namespace {

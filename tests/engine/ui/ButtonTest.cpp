@@ -1,3 +1,4 @@
+#include "FrameCover.h"
 #include "UiFixture.h"
 #include "core/ComponentType.h"
 #include "core/TypeOf.h"
@@ -88,6 +89,37 @@ TEST_F(ButtonBinding, FieldsSetByNameMakeAWorkingBinding) {
   *static_cast<bool*>(field("interactable")) = true;
   EXPECT_TRUE(input.pressButton("Canvas/Play"));
   EXPECT_EQ(calls(), Calls{"Show daily"});
+}
+
+// Whatever holds the frames covers the canvases: a press under way when it comes ends without a
+// click, and one begun while it is there never reaches a button.
+TEST_F(ButtonBinding, FramesHeldOverAPressLeaveNoClickBehind) {
+  load([](Scene& s) { button(s, "Canvas", "Play", {0, 0}); });
+  FrameCover cover(app.engine());
+  const Vec2 centre{960, 540};
+  input.push(InputEvent::pointerDown(centre));
+  app.step();
+  ASSERT_EQ(app.app().ui().pressedTarget(), &play());
+  cover.holding = true;
+  app.step();
+  EXPECT_EQ(app.app().ui().pressedTarget(), nullptr);
+  EXPECT_FALSE(play().pressed());
+  cover.holding = false;
+  input.push(InputEvent::pointerUp(centre));
+  app.step();
+
+  cover.holding = true;
+  input.push(InputEvent::pointerDown(centre));
+  app.step();
+  cover.holding = false;
+  app.step();
+  EXPECT_EQ(app.app().ui().pressedTarget(), nullptr);
+  input.push(InputEvent::pointerUp(centre));
+  app.step();
+  EXPECT_EQ(calls(), Calls{});
+
+  EXPECT_TRUE(input.pressButton("Canvas/Play"));
+  EXPECT_EQ(calls(), Calls{"Open"});
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "anim/AnimationContent.h"
 #include "audio/AudioSystem.h"
 #include "audio/SoundBank.h"
+#include "level/LevelComponents.h"
 #include "math/Rotation.h"
+#include "nav/NavigationSystem.h"
 #include "physics/BoxCollider.h"
 #include "physics/CapsuleCollider.h"
 #include "physics/CharacterController.h"
@@ -38,6 +40,7 @@ class ArenaTest : public FighterTest {
     AudioSystem::registerComponents(classes);
     Animation::registerComponents(classes);
     UiSystem::registerComponents(classes);
+    NavigationSystem::registerComponents(classes);
     classes.add<Rigidbody>("Rigidbody");
     classes.add<BoxCollider>("BoxCollider");
     classes.add<CapsuleCollider>("CapsuleCollider");
@@ -45,6 +48,7 @@ class ArenaTest : public FighterTest {
     classes.add<CharacterController>("CharacterController");
     game::PlayerComponents::registerComponents(classes);
     game::ActorComponents::registerComponents(classes);
+    game::LevelComponents::registerComponents(classes);
     const auto dir = ContentFolder::locate();
     content = ContentFolder::open(dir, t.engine(), classes);
     MaterialFile::install(content->assets(), dir / "materials");

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ArenaFixture.h"
+#include "actors/EnemyAI.h"
+#include "actors/EnemyMovement.h"
 #include "player/HealthScript.h"
 #include "ui/Slider.h"
 
@@ -15,7 +17,7 @@ using game::HealthScript;
 
 // The fight arena played by a scripted hero: he walks up to the nearest brawler still standing
 // and throws punches and kicks in combos until both are down. The level's kill goal is stood
-// in for by the count of deaths it reads.
+// in for by the count of deaths it reads. The arena's gunmen patrol out of sight of the fight.
 class Fight : public ArenaTest {
  protected:
   static constexpr int killGoal = 2;
@@ -29,11 +31,19 @@ class Fight : public ArenaTest {
     ASSERT_TRUE(hero);
   }
 
+  std::vector<GameObject*> brawlers() {
+    std::vector<GameObject*> found;
+    for (GameObject* e : t.engine().findAllWithTag("Enemy")) {
+      if (e->getComponent<game::EnemyMovement>()) found.push_back(e);
+    }
+    return found;
+  }
+
   // The nearest brawler who is alive and can be struck, if any.
   GameObject* target() {
     GameObject* best = nullptr;
     float nearest = 1e9f;
-    for (GameObject* b : t.engine().findAllWithTag("Enemy")) {
+    for (GameObject* b : brawlers()) {
       const auto* health = b->getComponent<HealthScript>();
       if (!health || health->characterDied) continue;
       const float d = glm::distance(b->transform().position(), hero->transform().position());
@@ -96,7 +106,10 @@ TEST_F(Fight, TheHeroBeatsBothBrawlersAndTheKillGoalIsMet) {
 
   // The dead are cleared away a few seconds later.
   t.stepSeconds(5);
-  EXPECT_TRUE(t.engine().findAllWithTag("Enemy").empty());
+  EXPECT_TRUE(brawlers().empty());
+  for (const auto* gunman : t.engine().findObjectsOfType<game::EnemyAI>()) {
+    EXPECT_FALSE(gunman->playerDetected) << gunman->gameObject().name() << " joined the fight";
+  }
   EXPECT_THAT(problems(), ::testing::IsEmpty());
 }
 

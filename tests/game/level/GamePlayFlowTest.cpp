@@ -1,42 +1,15 @@
 #include <string>
 
+#include "GameContent.h"
 #include "InputDriver.h"
 #include "LevelFixture.h"
-#include "ads/AdComponents.h"
 #include "ads/AdServices.h"
-#include "anim/Animation.h"
-#include "anim/AnimationContent.h"
-#include "audio/AudioSystem.h"
-#include "audio/SoundBank.h"
-#include "level/LevelComponents.h"
 #include "level/Timer.h"
-#include "nav/NavigationSystem.h"
-#include "physics/PhysicsWorld.h"
-#include "player/PlayerComponents.h"
-#include "render/MaterialFile.h"
-#include "render/RenderSystem.h"
-#include "scene_io/ComponentRegistry.h"
-#include "scene_io/ContentFolder.h"
-#include "ui/UiSystem.h"
 
 namespace vigil::test {
 namespace {
 
 using game::GameConstants;
-
-// Every class the game's content names, as the program registers them.
-void registerContentClasses() {
-  ComponentRegistry& r = ComponentRegistry::global();
-  RenderSystem::registerComponents(r);
-  AudioSystem::registerComponents(r);
-  Animation::registerComponents(r);
-  NavigationSystem::registerComponents(r);
-  UiSystem::registerComponents(r);
-  PhysicsWorld::registerComponents(r);
-  game::AdComponents::registerComponents(r);
-  game::PlayerComponents::registerComponents(r);
-  game::LevelComponents::registerComponents(r);
-}
 
 // The game's own gameplay scene from its content, played as a player would: the briefing read
 // and closed, the drive through the checkpoints to the crime scene, the fight (the enemies'
@@ -46,13 +19,7 @@ class GamePlayFlow : public LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
-    registerContentClasses();
-    std::shared_ptr<ContentFolder> folder =
-        ContentFolder::open(ContentFolder::locate(), t.engine());
-    MaterialFile::install(folder->assets(), ContentFolder::locate() / "materials");
-    SoundBank::install(folder->assets());
-    AnimationContent::install(folder->assets(), ContentFolder::locate() / "anim");
-    folder->registerScenes();
+    installGameContent(t.engine());
     t.engine().registerScene("MainMenu", [](Scene&) {});
     startAdService();
   }

@@ -88,5 +88,36 @@ TEST(AdScreen, TheViewerClosesAfterItsTimeAndOneAdShowsAtATime) {
   EXPECT_TRUE(screen.open(adFor(second, -1)));
 }
 
+AdScreen::FullScreenAd closableAfter(Recorded& r, double delay) {
+  AdScreen::FullScreenAd ad = adFor(r, -1);
+  ad.closeButtonDelay = delay;
+  return ad;
+}
+
+TEST(AdScreen, TheCloseButtonTakesPressesOnlyOnceTheAdAllows) {
+  AdScreen screen(-1);
+  screen.advance(10);
+  Recorded r;
+  ASSERT_TRUE(screen.open(closableAfter(r, 3)));
+  screen.advance(11.5);
+  EXPECT_FLOAT_EQ(screen.overlay()->closeSecondsLeft, 1.5f);
+  EXPECT_TRUE(screen.press(AdScreen::closeButtonRect().center()));
+  EXPECT_TRUE(screen.overlayOpen());
+  EXPECT_EQ(r.clicked, 0) << "the button's place is no part of the ad";
+  screen.advance(13);
+  EXPECT_FLOAT_EQ(screen.overlay()->closeSecondsLeft, 0);
+  EXPECT_TRUE(screen.press(AdScreen::closeButtonRect().center()));
+  EXPECT_FALSE(screen.overlayOpen());
+
+  // The viewer, who would close after 1 s, presses as soon as the ad lets it.
+  AdScreen watched(1);
+  ASSERT_TRUE(watched.open(closableAfter(r, 3)));
+  watched.advance(2.9);
+  EXPECT_TRUE(watched.overlayOpen());
+  watched.advance(3);
+  EXPECT_FALSE(watched.overlayOpen());
+  EXPECT_EQ(r.closed, (std::vector<bool>{false, false}));
+}
+
 }  // namespace
 }  // namespace vigil::sdk

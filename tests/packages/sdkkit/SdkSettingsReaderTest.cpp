@@ -15,10 +15,10 @@ TEST(SdkSettingsReader, ReadsEverySettingAndKeepsDefaultsForTheRest) {
     "units": {"InterstitialID": "inter-1"},
     "mediation": {"sdkKey": "k", "initLatency": 2, "neverInitialises": true,
                   "networkName": "Net", "rewardSeconds": 3, "duplicateReward": true,
-                  "rewardAfterClose": true,
+                  "rewardAfterClose": true, "closeButtonDelay": 4,
                   "rewarded": {"fillRate": 0.5, "loadLatency": 0.25, "displayFails": true,
                                "revenue": 0.02}},
-    "adnetwork": {"startLatency": 0.1, "banner": {"fillRate": 0}},
+    "adnetwork": {"startLatency": 0.1, "closeButtonDelay": 2, "banner": {"fillRate": 0}},
     "eventlog": {"dependencyStatus": "Missing", "checkLatency": 1.5},
     "viewer": {"closeAfter": -1}})",
                                           "ads.json");
@@ -33,12 +33,14 @@ TEST(SdkSettingsReader, ReadsEverySettingAndKeepsDefaultsForTheRest) {
   EXPECT_EQ(s.mediation.rewardSeconds, 3);
   EXPECT_TRUE(s.mediation.duplicateReward);
   EXPECT_TRUE(s.mediation.rewardAfterClose);
+  EXPECT_EQ(s.mediation.closeButtonDelay, 4);
   EXPECT_EQ(s.mediation.rewarded.fillRate, 0.5);
   EXPECT_EQ(s.mediation.rewarded.loadLatency, 0.25);
   EXPECT_TRUE(s.mediation.rewarded.displayFails);
   EXPECT_EQ(s.mediation.rewarded.revenue, 0.02);
   EXPECT_EQ(s.mediation.interstitial.fillRate, SdkSettings::Format{}.fillRate);
   EXPECT_EQ(s.adNetwork.startLatency, 0.1);
+  EXPECT_EQ(s.adNetwork.closeButtonDelay, 2);
   EXPECT_EQ(s.adNetwork.banner.fillRate, 0);
   EXPECT_EQ(s.eventLog.dependencyStatus, DependencyStatus::Missing);
   EXPECT_EQ(s.eventLog.checkLatency, 1.5);

@@ -1,0 +1,19 @@
+#include "shop/SelectVehicle.h"
+
+#include "core/ClassBuilder.h"
+#include "shop/ShopSwitches.h"
+#include "state/GameConstants.h"
+
+namespace vigil::game {
+
+void SelectVehicle::reflect(ClassBuilder& c) {
+  c.field("largeCar", &SelectVehicle::largeCar).field("smallCar", &SelectVehicle::smallCar);
+}
+
+void SelectVehicle::start() {
+  const bool large = GameConstants::activeCharacter == 1;
+  show(largeCar, large);
+  show(smallCar, !large);
+}
+
+}  // namespace vigil::game

@@ -1,0 +1,107 @@
+"""Where traffic goes: lane paths round the blocks and along the highway, the tram's loop and
+the traffic signals at the busy junctions. Paths are SplinePaths on objects at the world's
+origin, so their points are world positions on the road surface (y = 0). Traffic keeps to the
+right."""
+
+from plan import (EAST, HIGHWAY_LANES, HIGHWAY_Z, KERB, LANE_INNER, LANE_KERB, ROAD_HALF,
+                  TRAM_END, TRAM_Z, WEST, rounded_loop)
+from scene import vec, yaw_towards
+
+RIGHT_TURN = 7.0   # radius of a right turn from the inner lane, clear of the kerb's corner
+LEFT_TURN = 10.0
+
+
+def rectangle_loop(x0, z0, x1, z1, clockwise):
+    """A closed lane round the rectangle of street centre lines x0..x1, z0..z1 (seen from
+    above with north up): clockwise keeps the block on the right in the inner lane beside it,
+    anticlockwise runs in the inner lane on the far side of the same streets."""
+    if clockwise:
+        o = LANE_INNER
+        corners = [(x0 + o, 0, z0 + o), (x0 + o, 0, z1 - o), (x1 - o, 0, z1 - o),
+                   (x1 - o, 0, z0 + o)]
+        return rounded_loop(corners, RIGHT_TURN)
+    o = LANE_INNER
+    corners = [(x0 - o, 0, z1 + o), (x0 - o, 0, z0 - o), (x1 + o, 0, z0 - o),
+               (x1 + o, 0, z1 + o)]
+    return rounded_loop(corners, LEFT_TURN)
+
+
+def path(parent, name, points, closed):
+    obj = parent.child(name)
+    obj.add("SplinePath", points=[vec(p) for p in points], closed=closed)
+    return obj
+
+
+LOOPS = [
+    # name, streets x0, z0, x1, z1, clockwise
+    ("Lane01", -400, -400, 400, 400, True),
+    ("Lane02", -400, -400, 400, 400, False),
+    ("Lane03", -200, -200, 200, 200, True),
+    ("Lane04", -200, -200, 200, 200, False),
+    ("Lane05", -400, 0, 0, 400, True),
+    ("Lane06", 0, 0, 400, 400, False),
+    ("Lane07", 0, -400, 400, 0, True),
+    ("Lane08", -400, -400, 0, 0, False),
+    ("Lane09", -100, -100, 100, 100, True),
+    ("Lane10", -100, -100, 100, 100, False),
+]
+
+# Junctions with signals: (x, z) of the crossing's centre.
+SIGNALS = [(-200, -200), (-200, 0), (-200, 200), (0, -200), (0, 0), (0, 200), (200, -200),
+           (200, 0), (200, 200), (-100, 100), (100, 100), (-100, -100), (100, -100)]
+
+# Each approach by the way its traffic heads, and the name of the pole that faces it.
+APPROACHES = [((0, 1), "FromSouth"), ((0, -1), "FromNorth"), ((1, 0), "FromWest"),
+              ((-1, 0), "FromEast")]
+
+
+def signal_pole(junction, heading, name, green):
+    """The pole at the near right-hand corner of an approach, its head over the lanes and its
+    lamps facing the oncoming traffic: a "Red" and a "Green" child, one of them on."""
+    ax, az = heading
+    rx, rz = az, -ax  # the right-hand side of the heading
+    corner = ROAD_HALF + 1.5
+    x, z = -ax * corner + rx * corner, -az * corner + rz * corner
+    pole = junction.child(name, (x, KERB, z), rotation=(0, yaw_towards(-ax, -az), 0))
+    # In the pole's frame +z faces the traffic and +x points across the road.
+    pole.box((0.25, 5.6, 0.25), (0, 2.8, 0), ["city_dark_metal"])
+    pole.mesh("box", (5.0, 0.18, 0.18), (2.5, 5.5, 0), ["city_dark_metal"])
+    pole.mesh("box", (0.45, 1.2, 0.35), (4.6, 4.8, 0), ["city_dark_metal"])
+    for lamp, y, on in (("Red", 5.15, not green), ("Green", 4.45, green)):
+        light = pole.child(lamp, (4.6, y, 0.2), active=on)
+        light.mesh("box", (0.3, 0.3, 0.06), materials=[f"city_signal_{lamp.lower()}"], cast=False)
+    return pole
+
+
+def build_traffic(city):
+    t = city.child("Traffic")
+    for name, x0, z0, x1, z1, cw in LOOPS:
+        path(t, name, rectangle_loop(x0, z0, x1, z1, cw), True)
+    # Out over the bridge to the prison's forecourt and back, turning in the outer lanes.
+    o = LANE_KERB
+    path(t, "Lane11", rounded_loop([(-300 + o, 0, o), (-520 - o + o, 0, o), (-520, 0, -o),
+                                    (-300 + o, 0, -o)], o), True)
+    for k, lane in enumerate(HIGHWAY_LANES):
+        z_east, z_west = HIGHWAY_Z - lane, HIGHWAY_Z + lane
+        path(t, f"HighwayEast{k + 1}", [(WEST - 50, 0, z_east), (EAST + 50, 0, z_east)], False)
+        path(t, f"HighwayWest{k + 1}", [(EAST + 50, 0, z_west), (WEST - 50, 0, z_west)], False)
+    # The tram: east on the south track, across to the north track at the east terminus, west,
+    # and back across at the west terminus.
+    r = LANE_INNER
+    path(t, "Tram01", rounded_loop([(-TRAM_END, 0, TRAM_Z - r), (TRAM_END, 0, TRAM_Z - r),
+                                    (TRAM_END, 0, TRAM_Z + r), (-TRAM_END, 0, TRAM_Z + r)], r),
+         True)
+    signals = t.child("Signals")
+    for x, z in SIGNALS:
+        j = signals.child(f"J_{x}_{z}", (x, 0, z))
+        for heading, name in APPROACHES:
+            signal_pole(j, heading, name, green=heading[0] == 0)
+            # The stop line across the approach's half of the road.
+            ax, az = heading
+            rx, rz = az, -ax
+            cx, cz = -ax * (ROAD_HALF + 1), -az * (ROAD_HALF + 1)
+            half = [rx * (ROAD_HALF / 2 + 0.15), rz * (ROAD_HALF / 2 + 0.15)]
+            size = (0.5 if ax else ROAD_HALF - 0.3, 0.02, ROAD_HALF - 0.3 if ax else 0.5)
+            j.mesh("box", size, (cx + half[0], 0.01, cz + half[1]), ["city_lane_mark"],
+                   cast=False)
+    return t
