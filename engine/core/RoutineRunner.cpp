@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "core/Component.h"
@@ -15,13 +16,10 @@ namespace {
 
 template <class T>
 bool laterDue(const T& a, const T& b) {
-  return a.due != b.due ? a.due > b.due : a.routine.seq > b.routine.seq;
+  return a.due != b.due ? a.due > b.due : a.parked.seq > b.parked.seq;
 }
 
-template <class T>
-bool earlierSeq(const T& a, const T& b) {
-  return a.seq < b.seq;
-}
+constexpr size_t afterAll = std::numeric_limits<size_t>::max();
 
 }  // namespace
 
@@ -36,11 +34,10 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 RoutineRunner::~RoutineRunner() {
-  for (auto* list : {&carried_, &nextFrame_}) {
-    for (const Waiting& w : *list) w.handle.destroy();
-  }
+  for (const Waiting& w : carried_) w.handle.destroy();
+  for (const Parked& p : nextFrame_) p.routine.handle.destroy();
   for (auto* heap : {&timed_, &realtime_}) {
-    for (const Timed& t : *heap) t.routine.handle.destroy();
+    for (const Timed& t : *heap) t.parked.routine.handle.destroy();
   }
 }
 
@@ -54,12 +51,20 @@ RoutineHandle RoutineRunner::start(Component& owner, Routine routine, uint64_t f
   p.epoch = table.epoch(owner.id());
   p.checkedAt = table.changes();
   const uint64_t id = nextId_++;
-  if (advance(h, id, frame, time, realTime)) nextFrame_.push_back({h, id, nextSeq(frame)});
+  if (advance(h, id, frame, time, realTime)) nextFrame_.push_back(place({h, id}, frame));
   return {id};
 }
 
 void RoutineRunner::stop(RoutineHandle handle) {
   if (handle.valid()) stopped_.insert(handle.id);
+}
+
+RoutineRunner::Parked RoutineRunner::place(Waiting w, uint64_t frame) {
+  if (lastParkFrame_ != frame) {
+    lastParkFrame_ = frame;
+    firstSeqOfLastFrame_ = nextSeq_;
+  }
+  return {w, nextSeq_++, runs_, running_ ? carriedSoFar_ : afterAll};
 }
 
 inline bool RoutineRunner::alive(const Waiting& w) {
@@ -81,37 +86,32 @@ inline bool RoutineRunner::advance(Handle h, uint64_t id, uint64_t frame, double
     h.destroy();
     return false;
   }
-  if (h.promise().wait == WaitKind::NextFrame) [[likely]] {
+  const auto& p = h.promise();
+  if (p.wait == WaitKind::NextFrame) [[likely]] {
     return true;
   }
   // Its place in line is taken after the resume: routines it started began waiting first.
-  parkTimed({h, id, nextSeq(frame)}, time, realTime);
-  return false;
-}
-
-void RoutineRunner::parkTimed(const Waiting& w, double time, double realTime) {
-  const auto& p = w.handle.promise();
   const bool scaled = p.wait == WaitKind::Seconds;
   auto& heap = scaled ? timed_ : realtime_;
-  heap.push_back({(scaled ? time : realTime) + static_cast<double>(p.seconds), w});
+  heap.push_back(
+      {(scaled ? time : realTime) + static_cast<double>(p.seconds), place({h, id}, frame)});
   std::push_heap(heap.begin(), heap.end(), laterDue<Timed>);
+  return false;
 }
 
 void RoutineRunner::applyStops() {
   auto mark = [this](Waiting& w) {
     if (stopped_.contains(w.id)) w.id = 0;
   };
-  for (auto* list : {&carried_, &nextFrame_}) {
-    for (Waiting& w : *list) mark(w);
-  }
+  for (Waiting& w : carried_) mark(w);
+  for (Parked& p : nextFrame_) mark(p.routine);
   for (auto* heap : {&timed_, &realtime_}) {
-    for (Timed& t : *heap) mark(t.routine);
+    for (Timed& t : *heap) mark(t.parked.routine);
   }
   stopped_.clear();
 }
 
-void RoutineRunner::popDue(std::vector<Timed>& heap, uint64_t frame, double now,
-                           std::vector<Waiting>& out) {
+void RoutineRunner::popDue(std::vector<Timed>& heap, uint64_t frame, double now) {
   // A wait of zero seconds still lasts until the next frame; such entries are held back and
   // pushed again so they do not block the ones behind them.
   heldBack_.clear();
@@ -119,10 +119,10 @@ void RoutineRunner::popDue(std::vector<Timed>& heap, uint64_t frame, double now,
     std::pop_heap(heap.begin(), heap.end(), laterDue<Timed>);
     const Timed t = heap.back();
     heap.pop_back();
-    if (parkedDuring(t.routine.seq, frame)) {
+    if (parkedDuring(t.parked.seq, frame)) {
       heldBack_.push_back(t);
     } else {
-      out.push_back(t.routine);
+      joining_.push_back(t.parked);
     }
   }
   for (const Timed& t : heldBack_) {
@@ -131,50 +131,55 @@ void RoutineRunner::popDue(std::vector<Timed>& heap, uint64_t frame, double now,
   }
 }
 
-void RoutineRunner::takeDue(uint64_t frame, double time, double realTime,
-                            std::vector<Waiting>& batch) {
-  batch.swap(carried_);
+void RoutineRunner::takeDue(uint64_t frame, double time, double realTime) {
+  joining_.clear();
   // Routines that began waiting during this frame sit at the end of the list and stay.
   auto split = nextFrame_.end();
   while (split != nextFrame_.begin() && parkedDuring(std::prev(split)->seq, frame)) --split;
-  if (split != nextFrame_.begin()) {
-    merged_.clear();
-    std::merge(batch.begin(), batch.end(), nextFrame_.begin(), split, std::back_inserter(merged_),
-               earlierSeq<Waiting>);
-    batch.swap(merged_);
-    nextFrame_.erase(nextFrame_.begin(), split);
+  joining_.assign(nextFrame_.begin(), split);
+  nextFrame_.erase(nextFrame_.begin(), split);
+  popDue(timed_, frame, time);
+  popDue(realtime_, frame, realTime);
+  if (joining_.empty()) {
+    batch_.swap(carried_);
+    return;
   }
-  const size_t fromFrames = batch.size();
-  popDue(timed_, frame, time, batch);
-  popDue(realtime_, frame, realTime, batch);
-  if (batch.size() > fromFrames) std::sort(batch.begin(), batch.end(), earlierSeq<Waiting>);
+  std::sort(joining_.begin(), joining_.end(),
+            [](const Parked& a, const Parked& b) { return a.seq < b.seq; });
+  // The carried routines all parked during the last run, one after another.
+  batch_.clear();
+  size_t next = 0;
+  for (const Parked& p : joining_) {
+    const size_t at = p.run < runs_ ? 0 : std::min(p.before, carried_.size());
+    for (; next < at; ++next) batch_.push_back(carried_[next]);
+    batch_.push_back(p.routine);
+  }
+  batch_.insert(batch_.end(), carried_.begin() + static_cast<std::ptrdiff_t>(next), carried_.end());
+  carried_.clear();
 }
 
 void RoutineRunner::run(uint64_t frame, double time, double realTime) {
   if (!stopped_.empty()) applyStops();
-  std::vector<Waiting> batch;
-  takeDue(frame, time, realTime, batch);
+  takeDue(frame, time, realTime);
+  ++runs_;
+  running_ = true;
   // Resuming may start or park routines, which only appends to the other lists; the batch's
   // routines that wait for the next frame again are written back over its part already run.
-  noteFrame(frame);
+  Waiting* const batch = batch_.data();
+  const size_t count = batch_.size();
   size_t kept = 0;
-  for (const Waiting& w : batch) {
-    const Handle h = w.handle;
-    const uint64_t id = w.id;
+  for (size_t i = 0; i < count; ++i) {
+    const Waiting w = batch[i];
     if (!alive(w)) {
-      h.destroy();
+      w.handle.destroy();
       continue;
     }
-    if (advance(h, id, frame, time, realTime)) {
-      // Field by field: a whole-struct copy is built on the stack and stalls on the store.
-      Waiting& slot = batch[kept++];
-      slot.handle = h;
-      slot.id = id;
-      slot.seq = nextSeq_++;  // the frame is noted
-    }
+    carriedSoFar_ = kept;
+    if (advance(w.handle, w.id, frame, time, realTime)) batch[kept++] = w;
   }
-  batch.resize(kept);
-  carried_.swap(batch);
+  running_ = false;
+  batch_.resize(kept);
+  carried_.swap(batch_);
 }
 
 }  // namespace vigil

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
@@ -36,56 +37,59 @@ class RoutineRunner {
   // holds little more than what resuming it touches anyway.
   struct Waiting {
     Handle handle;
-    uint64_t id;   // 0 once asked to stop
-    uint64_t seq;  // the order in which routines began waiting
+    uint64_t id;  // 0 once asked to stop
+  };
+  // A routine waiting anywhere but in the carried list, with its place in line: after every
+  // routine so parked with a lower `seq`, and after the first `before` routines the run
+  // numbered `run` (the last one begun when it parked) carried on.
+  struct Parked {
+    Waiting routine;
+    uint64_t seq;
+    uint64_t run;
+    size_t before;
   };
   struct Timed {
     double due;
-    Waiting routine;
+    Parked parked;
   };
 
   // Resumes the routine up to its next wait and files a timed wait. True when it waits for the
   // next frame, which the caller files.
   bool advance(Handle h, uint64_t id, uint64_t frame, double time, double realTime);
-  void parkTimed(const Waiting& w, double time, double realTime);
+  Parked place(Waiting w, uint64_t frame);
   // Whether the routine may go on; looks its owner up only when something died since the
   // last look.
   bool alive(const Waiting& w);
-  void noteFrame(uint64_t frame) {
-    if (lastParkFrame_ != frame) {
-      lastParkFrame_ = frame;
-      firstSeqOfLastFrame_ = nextSeq_;
-    }
-  }
-  uint64_t nextSeq(uint64_t frame) {
-    noteFrame(frame);
-    return nextSeq_++;
-  }
   bool parkedDuring(uint64_t seq, uint64_t frame) const {
     return lastParkFrame_ == frame && seq >= firstSeqOfLastFrame_;
   }
   // Marks the waiting routines asked to stop and forgets the other requests, which named
   // routines that had already ended.
   void applyStops();
-  // Fills the batch with the routines due this frame, in the order in which they began waiting.
-  void takeDue(uint64_t frame, double time, double realTime, std::vector<Waiting>& batch);
-  void popDue(std::vector<Timed>& heap, uint64_t frame, double now, std::vector<Waiting>& out);
+  // Fills batch_ with the routines due this frame, in the order in which they began waiting.
+  void takeDue(uint64_t frame, double time, double realTime);
+  void popDue(std::vector<Timed>& heap, uint64_t frame, double now);
 
-  // Routines the last run resumed that went on waiting for the next frame: the run writes
-  // them back over its own batch, which becomes this list, so a frame of them copies nothing.
+  // The routines the last run resumed that went on waiting for the next frame, in that order:
+  // the run writes them back over its own batch, which becomes this list, so a frame of them
+  // copies nothing and numbers nothing.
   std::vector<Waiting> carried_;
-  // Routines that began waiting for the next frame anywhere else (when started, also by a
-  // routine during the run).
-  std::vector<Waiting> nextFrame_;
-  std::vector<Waiting> merged_;
+  std::vector<Waiting> batch_;
+  // Routines that began waiting for the next frame anywhere else: when started, also by a
+  // routine during the run.
+  std::vector<Parked> nextFrame_;
   std::vector<Timed> timed_;     // min-heap on due time
   std::vector<Timed> realtime_;  // min-heap on due time
+  std::vector<Parked> joining_;  // the other routines due in a run
   std::vector<Timed> heldBack_;
   std::unordered_set<uint64_t> stopped_;
   uint64_t nextId_ = 1;
   uint64_t nextSeq_ = 1;
   uint64_t lastParkFrame_ = 0;
   uint64_t firstSeqOfLastFrame_ = 0;
+  uint64_t runs_ = 0;
+  bool running_ = false;
+  size_t carriedSoFar_ = 0;  // during a run, how many of its routines it has carried on
 };
 
 }  // namespace vigil

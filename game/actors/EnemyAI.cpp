@@ -8,9 +8,9 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "level/GamePlayManager.h"
+#include "level/SceneSwitches.h"
 #include "nav/NavMeshAgent.h"
 #include "physics/BoxCollider.h"
-#include "physics/Rigidbody.h"
 #include "spline/SplineFollower.h"
 #include "state/GameConstants.h"
 
@@ -22,10 +22,6 @@ constexpr float removeAfterDeath = 2.2f;
 template <class T>
 void switchOff(const GameObject& object) {
   if (T* c = object.getComponent<T>()) c->setEnabled(false);
-}
-
-void setKinematic(const GameObject& object, bool kinematic) {
-  if (auto* body = object.getComponent<Rigidbody>()) body->setKinematic(kinematic);
 }
 
 // Leaves the patrol path where he stands. The follower's stop() would put him back at the
@@ -101,13 +97,13 @@ void EnemyAI::pursue() {
   // Within range he stands and shoots, else he walks at the player over the mesh. Each part
   // is switched once to where it ends up, so a standing gunman's body is not rebuilt every step.
   const bool close = distance <= shootingDistance;
-  const GameObject& self = gameObject();
+  GameObject& self = gameObject();
   leavePath(self);
   if (auto* agent = self.getComponent<NavMeshAgent>()) {
     agent->setDestination(at);
     agent->setEnabled(!close);
   }
-  setKinematic(self, close);
+  setKinematic(&self, close);
   transform().lookAt(at);
   changeAnimatorBool("isClose", close);
 }
@@ -117,11 +113,11 @@ void EnemyAI::checkDeath() {
   if (!bar || bar->value() > deadAtBar || oneTimeCheck) return;
   changeAnimatorBool("isDead", true);
   bar->gameObject().setActive(false);
-  const GameObject& self = gameObject();
+  GameObject& self = gameObject();
   switchOff<BoxCollider>(self);
   switchOff<SplineFollower>(self);
   switchOff<NavMeshAgent>(self);
-  setKinematic(self, true);
+  setKinematic(&self, true);
   GameConstants::enemyDeadCount += 1;
   Log::info("EnemyDeath : " + std::to_string(GameConstants::enemyDeadCount));
   isDead = true;

@@ -12,9 +12,9 @@ namespace vigil::game {
 namespace {
 
 constexpr const char* gamePlayScene = "GamePlay";
-// The way is looked along above the kerbs and across a car's width.
-constexpr float sightHeight = 1.0f;
-constexpr float sightHalfWidth = 1.0f;
+// The way ahead is looked along across a car's width and some room; lanes are joined where
+// one line between them is clear.
+constexpr float wayHalfWidth = 2.5f;
 // Real seconds between two presses on the panels: the press has been answered by then.
 constexpr double touchInterval = 0.5;
 // An enemy further off than this does not call the hero away from a trigger on show.
@@ -31,9 +31,10 @@ Autoplay::Autoplay(Application& app, Settings settings)
     : app_(app),
       settings_(std::move(settings)),
       pad_(app.input()),
-      sight_(sightHeight, sightHalfWidth),
+      sight_(wayHalfWidth),
+      laneSight_(0),
       view_(app.engine()),
-      route_(sight_, [this]() -> const LaneGraph& { return view_.lanes(sight_); }) {
+      route_(sight_, [this]() -> const LaneGraph& { return view_.lanes(laneSight_); }) {
   if (!settings_.report) settings_.report = printLine;
 }
 
@@ -54,7 +55,8 @@ void Autoplay::sceneActivated(Scene& scene) {
 }
 
 void Autoplay::endFrame() {
-  if (ended_) return;
+  // Playing on in a window, the bot leaves the menus to the player and waits for a level.
+  if (ended_ || (!inLevel_ && settings_.keepPlaying)) return;
   const FrameClock& clock = app_.engine().clock();
   if (clock.time - since_ > settings_.timeLimit) {
     finish(Outcome::Timeout);
@@ -98,7 +100,7 @@ void Autoplay::play(double now) {
 
 void Autoplay::drive(GameObject& vehicle, double now) {
   switchTo(Mode::Driving);
-  const Vec3 at = vehicle.transform().position();
+  const Vec3 at = LineOfSight::groundBelow(vehicle.transform().position());
   const std::optional<Vec3> goal = view_.nextTrigger(at);
   if (!goal) {
     // Nothing to drive to (the crime scene reached, the hero about to get out).

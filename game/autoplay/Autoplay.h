@@ -65,7 +65,8 @@ class Autoplay : public EngineSystem {
   Application& app_;
   Settings settings_;
   VirtualPad pad_;
-  LineOfSight sight_;
+  LineOfSight sight_;      // the way ahead of the vehicle
+  LineOfSight laneSight_;  // between lanes
   SceneView view_;
   RouteFollower route_;
   VehicleDriver driver_;

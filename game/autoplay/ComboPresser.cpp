@@ -18,11 +18,8 @@ constexpr double inCombo = 0.25;
 constexpr double afterCombo = 0.5;
 constexpr ControllerButton punch = ControllerButton::X;
 constexpr ControllerButton kick = ControllerButton::B;
-constexpr std::array<Blow, 5> rhythm = {{{punch, inCombo},
-                                         {punch, inCombo},
-                                         {punch, afterCombo},
-                                         {kick, inCombo},
-                                         {kick, afterCombo}}};
+constexpr std::array<Blow, 5> rhythm = {
+    {{punch, inCombo}, {punch, inCombo}, {punch, afterCombo}, {kick, inCombo}, {kick, afterCombo}}};
 
 }  // namespace
 

@@ -24,8 +24,7 @@ Vec3 flat(Vec3 v) {
 }  // namespace
 
 void FootFighter::play(const GameObject& hero, std::optional<Vec3> enemy,
-                       std::optional<Vec3> trigger, float cameraYaw, double now,
-                       VirtualPad& pad) {
+                       std::optional<Vec3> trigger, float cameraYaw, double now, VirtualPad& pad) {
   const Vec3 position = hero.transform().position();
   const std::optional<Vec3> goal = enemy ? enemy : trigger;
   const Vec3 to = goal ? flat(*goal - position) : Vec3(0, 0, 0);

@@ -12,11 +12,12 @@
 namespace vigil::game {
 namespace {
 
+// The way off the lanes, to the first and from the last lane point, counts this much more than
+// its length: off the lanes the way runs over open ground the vehicle may not hold to exactly.
+constexpr float offLane = 1.5f;
 // A lane's own points this far apart along it may be joined across (a lane that turns back on
 // itself), nearer ones are neighbours already.
 constexpr int ownLaneGap = 4;
-// Points in sight are looked for among this many nearest ones.
-constexpr size_t sightCandidates = 16;
 
 }  // namespace
 
@@ -73,64 +74,63 @@ void LaneGraph::joinLanes(const LineOfSight& sight) {
 void LaneGraph::link(int a, int b) {
   auto& links = nodes_[static_cast<size_t>(a)].links;
   if (std::any_of(links.begin(), links.end(), [&](const Link& l) { return l.to == b; })) return;
-  const float cost = glm::distance(nodes_[static_cast<size_t>(a)].at, nodes_[static_cast<size_t>(b)].at);
+  const float cost =
+      glm::distance(nodes_[static_cast<size_t>(a)].at, nodes_[static_cast<size_t>(b)].at);
   links.push_back({b, cost});
   nodes_[static_cast<size_t>(b)].links.push_back({a, cost});
 }
 
 std::vector<Vec3> LaneGraph::route(Vec3 from, Vec3 to, const LineOfSight& sight) const {
-  const int start = nearestInSight(from, sight);
-  const int end = nearestInSight(to, sight);
-  if (start < 0 || end < 0) return {};
+  const std::vector<Link> entries = inSight(from, sight);
+  const std::vector<Link> exits = inSight(to, sight);
+  if (entries.empty() || exits.empty()) return {};
+  // A search from the start through the lanes to the end, both standing outside the graph: the
+  // end is the node past the last, reached from every lane point that sees it.
+  const size_t n = nodes_.size();
+  const int end = static_cast<int>(n);
+  std::vector<float> exitCost(n, -1);
+  for (const Link& e : exits) exitCost[static_cast<size_t>(e.to)] = e.cost;
+  std::vector<float> cost(n + 1, std::numeric_limits<float>::infinity());
+  std::vector<int> previous(n + 1, -1);
+  using Entry = std::pair<float, int>;  // estimated total, node
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  const auto estimate = [&](int node) {
+    return node == end ? 0 : glm::distance(nodes_[static_cast<size_t>(node)].at, to);
+  };
+  const auto reach = [&](int node, int via, float through) {
+    if (through >= cost[static_cast<size_t>(node)]) return;
+    cost[static_cast<size_t>(node)] = through;
+    previous[static_cast<size_t>(node)] = via;
+    open.emplace(through + estimate(node), node);
+  };
+  for (const Link& e : entries) reach(e.to, -1, e.cost);
+  while (!open.empty()) {
+    const auto [total, at] = open.top();
+    open.pop();
+    if (at == end) break;
+    const float here = cost[static_cast<size_t>(at)];
+    if (total - estimate(at) > here + 1e-3f) continue;  // a cheaper way here was found since
+    for (const Link& l : nodes_[static_cast<size_t>(at)].links) reach(l.to, at, here + l.cost);
+    if (const float out = exitCost[static_cast<size_t>(at)]; out >= 0) reach(end, at, here + out);
+  }
+  if (previous[static_cast<size_t>(end)] < 0) return {};
   std::vector<Vec3> way;
-  for (int n : shortestChain(start, end)) way.push_back(nodes_[static_cast<size_t>(n)].at);
+  for (int at = previous[static_cast<size_t>(end)]; at >= 0;
+       at = previous[static_cast<size_t>(at)]) {
+    way.push_back(nodes_[static_cast<size_t>(at)].at);
+  }
+  std::reverse(way.begin(), way.end());
   return way;
 }
 
-int LaneGraph::nearestInSight(Vec3 place, const LineOfSight& sight) const {
-  std::vector<std::pair<float, int>> near;
+std::vector<LaneGraph::Link> LaneGraph::inSight(Vec3 place, const LineOfSight& sight) const {
+  std::vector<Link> seen;
   forEachNear(place, entryReach, [&](int n) {
-    const float d = glm::distance(place, nodes_[static_cast<size_t>(n)].at);
-    if (d <= entryReach) near.emplace_back(d, n);
+    const Vec3 at = nodes_[static_cast<size_t>(n)].at;
+    const float d = glm::distance(place, at);
+    if (d <= entryReach && sight.clear(place, at)) seen.push_back({n, d * offLane});
   });
-  std::sort(near.begin(), near.end());
-  for (size_t i = 0; i < near.size() && i < sightCandidates; ++i) {
-    if (sight.clear(place, nodes_[static_cast<size_t>(near[i].second)].at)) return near[i].second;
-  }
-  // Nothing in sight: the nearest lane is still the best guess of where the streets are.
-  return near.empty() ? -1 : near.front().second;
-}
-
-std::vector<int> LaneGraph::shortestChain(int from, int to) const {
-  const size_t n = nodes_.size();
-  std::vector<float> cost(n, std::numeric_limits<float>::infinity());
-  std::vector<int> previous(n, -1);
-  using Entry = std::pair<float, int>;  // estimated total, node
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  const Vec3 goal = nodes_[static_cast<size_t>(to)].at;
-  cost[static_cast<size_t>(from)] = 0;
-  open.emplace(glm::distance(nodes_[static_cast<size_t>(from)].at, goal), from);
-  while (!open.empty()) {
-    const auto [estimate, at] = open.top();
-    open.pop();
-    if (at == to) break;
-    const float here = cost[static_cast<size_t>(at)];
-    if (estimate - glm::distance(nodes_[static_cast<size_t>(at)].at, goal) > here + 1e-3f) {
-      continue;  // a stale entry: a cheaper way here was found since
-    }
-    for (const Link& l : nodes_[static_cast<size_t>(at)].links) {
-      const float through = here + l.cost;
-      if (through >= cost[static_cast<size_t>(l.to)]) continue;
-      cost[static_cast<size_t>(l.to)] = through;
-      previous[static_cast<size_t>(l.to)] = at;
-      open.emplace(through + glm::distance(nodes_[static_cast<size_t>(l.to)].at, goal), l.to);
-    }
-  }
-  if (from != to && previous[static_cast<size_t>(to)] < 0) return {};
-  std::vector<int> chain;
-  for (int at = to; at >= 0; at = previous[static_cast<size_t>(at)]) chain.push_back(at);
-  std::reverse(chain.begin(), chain.end());
-  return chain;
+  return seen;
 }
 
 int64_t LaneGraph::cellOf(Vec3 p) const {
@@ -144,7 +144,8 @@ void LaneGraph::forEachNear(Vec3 p, float reach, Visit visit) const {
   const int cells = static_cast<int>(std::ceil(reach / linkReach));
   for (int dx = -cells; dx <= cells; ++dx) {
     for (int dz = -cells; dz <= cells; ++dz) {
-      const Vec3 at = p + Vec3(static_cast<float>(dx) * linkReach, 0, static_cast<float>(dz) * linkReach);
+      const Vec3 at =
+          p + Vec3(static_cast<float>(dx) * linkReach, 0, static_cast<float>(dz) * linkReach);
       const auto found = cells_.find(cellOf(at));
       if (found == cells_.end()) continue;
       for (int node : found->second) visit(node);

@@ -20,18 +20,18 @@ class LineOfSight;
 // crossing street, the turn into a side street.
 class LaneGraph {
  public:
-  static constexpr float spacing = 8;      // metres between the points of a lane
-  static constexpr float linkReach = 12;   // lanes this close are joined
-  static constexpr float entryReach = 60;  // how far a start or an end looks for a lane
+  static constexpr float spacing = 8;       // metres between the points of a lane
+  static constexpr float linkReach = 12;    // lanes this close are joined
+  static constexpr float entryReach = 120;  // how far a start or an end looks for lanes in sight
 
   LaneGraph() = default;
   LaneGraph(const std::vector<const SplinePath*>& lanes, const LineOfSight& sight);
 
   bool empty() const { return nodes_.empty(); }
   size_t size() const { return nodes_.size(); }
-  // The way from one place to another along the lanes: from the nearest lane point in sight of
-  // `from` to the nearest one in sight of `to`, the shortest chain of lane points between.
-  // Empty when neither end sees a lane or no chain joins them.
+  // The shortest way from one place to another along the lanes: straight from `from` to a lane
+  // point in its sight, along the lanes, and straight from a lane point in sight of `to`. The
+  // lane points of that way; empty when an end sees no lane near or no lanes join them.
   std::vector<Vec3> route(Vec3 from, Vec3 to, const LineOfSight& sight) const;
 
  private:
@@ -49,8 +49,8 @@ class LaneGraph {
   void addLane(const SplinePath& lane, int laneNumber);
   void joinLanes(const LineOfSight& sight);
   void link(int a, int b);
-  int nearestInSight(Vec3 place, const LineOfSight& sight) const;
-  std::vector<int> shortestChain(int from, int to) const;
+  // The lane points near `place` that it sees, with the distance to each.
+  std::vector<Link> inSight(Vec3 place, const LineOfSight& sight) const;
   int64_t cellOf(Vec3 p) const;
   template <class Visit>
   void forEachNear(Vec3 p, float reach, Visit visit) const;

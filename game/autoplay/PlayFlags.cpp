@@ -25,8 +25,7 @@ bool readWhole(std::string_view text, int& out) {
 
 std::vector<GameFlag> PlayFlags::flags() {
   return {
-      {"--autoplay", "",
-       "the bot plays: in a headless run it ends at the first result",
+      {"--autoplay", "", "the bot plays: in a headless run it ends at the first result",
        [this](const std::string&) {
          autoplay_ = true;
          return std::string();

@@ -21,8 +21,8 @@
 namespace vigil::game {
 namespace {
 
-constexpr double scanInterval = 1;      // seconds of real time between looks over the scene
-constexpr float emptyBar = 0.01f;       // a bar filled this little is empty: the enemy is down
+constexpr double scanInterval = 1;  // seconds of real time between looks over the scene
+constexpr float emptyBar = 0.01f;   // a bar filled this little is empty: the enemy is down
 constexpr const char* lanesRoot = "City/Traffic";
 constexpr float degreesPerRadian = 57.29578f;
 
@@ -147,7 +147,8 @@ const LaneGraph& SceneView::lanes(const LineOfSight& sight) {
   if (!lanes_) {
     std::vector<const SplinePath*> paths;
     if (const GameObject* root = engine_.find(lanesRoot)) {
-      for (const SplinePath* p : root->getComponentsInChildren<SplinePath>(true)) paths.push_back(p);
+      for (const SplinePath* p : root->getComponentsInChildren<SplinePath>(true))
+        paths.push_back(p);
     }
     lanes_ = std::make_unique<LaneGraph>(paths, sight);
   }

@@ -12,16 +12,16 @@ namespace vigil::game {
 namespace {
 
 constexpr float degreesPerRadian = 57.29578f;
-constexpr float fullSteerAt = 30;     // degrees off the aim that turn the stick all the way
-constexpr float slowTurnFrom = 25;    // degrees off the aim from which it slows to turn
-constexpr float turningSpeed = 5;     // m/s when the aim is far round to the side or behind
-constexpr float gentleBend = 15;      // degrees of bend that need no slowing
-constexpr float bendWindow = 12;      // metres before and after a point its bend is measured over
-constexpr float horizon = 90;         // metres ahead whose bends it looks at
-constexpr float brakeMargin = 1.5f;   // m/s too fast before it brakes
-constexpr float stuckSpeed = 0.8f;    // m/s below which a vehicle that wants to go is stuck...
-constexpr double stuckAfter = 1.2;    // ...for this long
-constexpr double backingFor = 1.3;    // seconds it backs off
+constexpr float fullSteerAt = 30;    // degrees off the aim that turn the stick all the way
+constexpr float slowTurnFrom = 25;   // degrees off the aim from which it slows to turn
+constexpr float turningSpeed = 5;    // m/s when the aim is far round to the side or behind
+constexpr float gentleBend = 15;     // degrees of bend that need no slowing
+constexpr float bendWindow = 12;     // metres before and after a point its bend is measured over
+constexpr float horizon = 90;        // metres ahead whose bends it looks at
+constexpr float brakeMargin = 1.5f;  // m/s too fast before it brakes
+constexpr float stuckSpeed = 0.8f;   // m/s below which a vehicle that wants to go is stuck...
+constexpr double stuckAfter = 1.2;   // ...for this long
+constexpr double backingFor = 1.3;   // seconds it backs off
 
 float heading(Vec3 v) {
   return std::atan2(v.x, v.z) * degreesPerRadian;
@@ -147,8 +147,8 @@ float VehicleDriver::speedFor(const std::vector<Vec3>& line, float headingError)
     if (glm::length(line[k] - before) < 1e-3f || glm::length(after - line[k]) < 1e-3f) continue;
     const float bend = std::abs(turn(line[k] - before, after - line[k]));
     const float brakingRoom = std::max(0.0f, s - 5);
-    speed = std::min(speed, std::sqrt(throughBend(bend) * throughBend(bend) +
-                                      2 * deceleration * brakingRoom));
+    speed = std::min(
+        speed, std::sqrt(throughBend(bend) * throughBend(bend) + 2 * deceleration * brakingRoom));
   }
   return speed;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "cameras/CameraSpawnEvent.h"
 #include "cameras/OrbitMotion.h"
@@ -33,7 +32,7 @@ class MyCamera : public Component {
     CINEMATIC = 4,
     TOP = 5
   };
-  using onVyrCameraSpawned = std::function<void(GameObject&)>;
+  using onVyrCameraSpawned = CameraSpawnEvent::Handler;
 
   // Raised with the rig's object whenever a rig is enabled.
   static inline CameraSpawnEvent OnVyrCameraSpawned;

@@ -106,10 +106,7 @@ void LevelSelection::toMainMenu() {
 }
 
 void LevelSelection::LoadScreen() {
-  setActive(loading, true);
-  async = engine().loadSceneAsync("GamePlay");
-  if (!async) return;
-  async->allowSceneActivation = true;
+  async = startSceneLoad("GamePlay", loading);
   startRoutine(followSceneLoad(async, loadingBar, loading));
 }
 

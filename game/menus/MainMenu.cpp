@@ -77,9 +77,7 @@ void MainMenu::changeScene() {
 }
 
 Routine MainMenu::loadedScreen() {
-  setActive(loading, true);
-  async = engine().loadSceneAsync("ModeSelection");
-  async->allowSceneActivation = true;
+  async = startSceneLoad("ModeSelection", loading);
   return followSceneLoad(async, loadingBar, loading);
 }
 

@@ -2,9 +2,8 @@
 
 #include "core/ClassBuilder.h"
 #include "core/Engine.h"
-#include "core/Log.h"
 #include "math/Format.h"
-#include "shop/ShopSwitches.h"
+#include "menus/SetActive.h"
 #include "state/GameConstants.h"
 #include "ui/Text.h"
 
@@ -21,7 +20,7 @@ void CarSelection::reflect(ClassBuilder& c) {
       .method("game", &CarSelection::game);
 }
 
-std::optional<ShopScreen::Offer> CarSelection::offerFor(int vehicle) {
+std::optional<ShopScreen::Offer> CarSelection::offerFor(int vehicle) const {
   if (vehicle == 2) return Offer{20000, GameConstants::car1};
   if (vehicle == 3) return Offer{40000, GameConstants::car2};
   return std::nullopt;
@@ -31,33 +30,9 @@ void CarSelection::update() {
   if (cashText) cashText->setText(Format::shortest(balance()));
 }
 
-void CarSelection::showOffer() {
-  if (currentCharacter == 1) {
-    Log::info("next 1");
-    showPriceTag(false);
-    showOwned();
-  } else if (const std::optional<Offer> offer = offerFor(currentCharacter)) {
-    if (owned(*offer)) {
-      showOwned();
-      showPriceTag(false);
-    } else {
-      showForSale(offer->price);
-    }
-  } else {
-    // Vehicles past the shop's price list are free; the price tag stays as it was.
-    Log::info("next def");
-    showOwned();
-  }
-}
-
 void CarSelection::buyVehicle() {
-  const std::optional<Offer> offer = offerFor(currentCharacter);
+  const std::optional<Offer> offer = affordableOffer();
   if (!offer) return;
-  if (!canAfford(*offer)) {
-    toggleNotEnoughPanel(true);
-    toggleCharacter(false);
-    return;
-  }
   pay(*offer);
   // The price tag stays up until the next browse.
   showOwned();
@@ -69,12 +44,12 @@ void CarSelection::toggleCompletionPanel(bool val) {
 
 void CarSelection::toggleCharacter(bool val) {
   if (currentCharacter >= 1 && currentCharacter <= static_cast<int>(characters.size())) {
-    show(characters[static_cast<size_t>(currentCharacter - 1)], val);
+    setActive(characters[static_cast<size_t>(currentCharacter - 1)], val);
   }
 }
 
 void CarSelection::toCharacterSelection() {
-  show(loading, true);
+  setActive(loading, true);
   GameConstants::activeCar = currentCharacter;
   toggleCharacter(false);
   click();
@@ -83,7 +58,7 @@ void CarSelection::toCharacterSelection() {
 
 void CarSelection::toGamePlay() {
   click();
-  show(loading, true);
+  setActive(loading, true);
   invoke("ad", 1.5f);
   invoke("game", 2.5f);
 }

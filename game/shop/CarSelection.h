@@ -26,10 +26,7 @@ class CarSelection : public ShopScreen {
   void game();
 
  protected:
-  void showOffer() override;
-
- private:
-  static std::optional<Offer> offerFor(int vehicle);
+  std::optional<Offer> offerFor(int vehicle) const override;
 };
 
 }  // namespace vigil::game

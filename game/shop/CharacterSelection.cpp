@@ -7,10 +7,9 @@
 #include "app/Application.h"
 #include "core/ClassBuilder.h"
 #include "core/Engine.h"
-#include "core/Log.h"
 #include "math/Mathf.h"
+#include "menus/SetActive.h"
 #include "prefs/Preferences.h"
-#include "shop/ShopSwitches.h"
 #include "state/GameConstants.h"
 #include "ui/Text.h"
 
@@ -54,7 +53,7 @@ void CharacterSelection::reflect(ClassBuilder& c) {
       .method("game", &CharacterSelection::game);
 }
 
-std::optional<ShopScreen::Offer> CharacterSelection::offerFor(int character) {
+std::optional<ShopScreen::Offer> CharacterSelection::offerFor(int character) const {
   if (character == 2) return Offer{1000, GameConstants::player1};
   if (character == 3) return Offer{5000, GameConstants::player2};
   return std::nullopt;
@@ -64,26 +63,8 @@ void CharacterSelection::update() {
   if (cash) cash->setText(std::to_string(Mathf::roundToInt(balance())));
 }
 
-void CharacterSelection::showOffer() {
-  if (currentCharacter == 1) {
-    Log::info("next 1");
-    GameConstants::activeCharacter = 1;
-    showPriceTag(false);
-    showOwned();
-  } else if (const std::optional<Offer> offer = offerFor(currentCharacter)) {
-    // Browsing onto a hero chooses him, bought or not.
-    GameConstants::activeCharacter = currentCharacter;
-    if (owned(*offer)) {
-      showOwned();
-      showPriceTag(false);
-    } else {
-      showForSale(offer->price);
-    }
-  } else {
-    // Heroes past the price list are free and keep the earlier choice and price tag.
-    Log::info("next def");
-    showOwned();
-  }
+void CharacterSelection::choose(int character) {
+  GameConstants::activeCharacter = character;
 }
 
 void CharacterSelection::selectCharacter(int val) {
@@ -93,13 +74,8 @@ void CharacterSelection::selectCharacter(int val) {
 }
 
 void CharacterSelection::buyVehicle() {
-  const std::optional<Offer> offer = offerFor(currentCharacter);
+  const std::optional<Offer> offer = affordableOffer();
   if (!offer) return;
-  if (!canAfford(*offer)) {
-    toggleNotEnoughPanel(true);
-    toggleCharacter(false);
-    return;
-  }
   toggleCompletionPanel(true);
   pay(*offer);
   showOwned();
@@ -110,7 +86,7 @@ void CharacterSelection::unlockCharacter() {
   const char* message = unlockMessage(currentCharacter);
   if (!message) return;
   if (dialogTxt) dialogTxt->setText(message);
-  show(dialog, true);
+  setActive(dialog, true);
 }
 
 void CharacterSelection::testReward() {
@@ -124,18 +100,18 @@ void CharacterSelection::ShowRewardedAd() {}
 void CharacterSelection::failure() {}
 
 void CharacterSelection::toggleCharacter(bool val) {
-  show(instancePoint, val);
+  setActive(instancePoint, val);
 }
 
 void CharacterSelection::toggleCompletionPanel(bool val) {
   togglePanel(completionPanel, val);
-  show(instancePoint, !val);
+  setActive(instancePoint, !val);
 }
 
 void CharacterSelection::toGamePlay() {
   click();
-  show(loading, true);
-  show(instancePoint, false);
+  setActive(loading, true);
+  setActive(instancePoint, false);
   invoke("ad", 2.9f);
   invoke("game", 3);
   NRVAdHandler::showMREC();
@@ -151,8 +127,8 @@ void CharacterSelection::game() {
 }
 
 void CharacterSelection::toCarSelection() {
-  show(loading, true);
-  show(instancePoint, false);
+  setActive(loading, true);
+  setActive(instancePoint, false);
   click();
   engine().loadScene("CarSelection");
 }

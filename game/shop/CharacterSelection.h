@@ -35,10 +35,9 @@ class CharacterSelection : public ShopScreen {
   void game();
 
  protected:
-  void showOffer() override;
-
- private:
-  static std::optional<Offer> offerFor(int character);
+  std::optional<Offer> offerFor(int character) const override;
+  // Browsing onto a hero chooses him, bought or not.
+  void choose(int character) override;
 };
 
 }  // namespace vigil::game

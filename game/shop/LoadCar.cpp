@@ -1,7 +1,7 @@
 #include "shop/LoadCar.h"
 
 #include "core/ClassBuilder.h"
-#include "shop/ShopSwitches.h"
+#include "menus/SetActive.h"
 #include "state/GameConstants.h"
 
 namespace vigil::game {
@@ -17,7 +17,7 @@ void LoadCar::start() {
 void LoadCar::loadObject() {
   const int car = GameConstants::activeCar;
   if (car < 1 || car > 3 || static_cast<size_t>(car) > objectToLoad.size()) return;
-  show(objectToLoad[static_cast<size_t>(car - 1)], true);
+  setActive(objectToLoad[static_cast<size_t>(car - 1)], true);
 }
 
 }  // namespace vigil::game

@@ -1,7 +1,7 @@
 #include "shop/SelectVehicle.h"
 
 #include "core/ClassBuilder.h"
-#include "shop/ShopSwitches.h"
+#include "menus/SetActive.h"
 #include "state/GameConstants.h"
 
 namespace vigil::game {
@@ -12,8 +12,8 @@ void SelectVehicle::reflect(ClassBuilder& c) {
 
 void SelectVehicle::start() {
   const bool large = GameConstants::activeCharacter == 1;
-  show(largeCar, large);
-  show(smallCar, !large);
+  setActive(largeCar, large);
+  setActive(smallCar, !large);
 }
 
 }  // namespace vigil::game

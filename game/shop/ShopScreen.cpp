@@ -5,8 +5,9 @@
 #include "core/ClassBuilder.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/Log.h"
+#include "menus/SetActive.h"
 #include "prefs/Preferences.h"
-#include "shop/ShopSwitches.h"
 #include "state/GameConstants.h"
 #include "ui/Text.h"
 
@@ -54,9 +55,9 @@ void ShopScreen::browse(int step) {
   } else {
     currentCharacter = currentCharacter <= 1 ? count : currentCharacter - 1;
   }
-  for (const Ref<GameObject>& model : characters) show(model, false);
+  for (const Ref<GameObject>& model : characters) setActive(model, false);
   if (currentCharacter >= 1 && currentCharacter <= count) {
-    show(characters[static_cast<size_t>(currentCharacter - 1)], true);
+    setActive(characters[static_cast<size_t>(currentCharacter - 1)], true);
   }
   showOffer();
 }
@@ -71,7 +72,7 @@ void ShopScreen::toggleNotEnoughPanel(bool val) {
 
 void ShopScreen::toLevelSelection() {
   GameConstants::activeCharacter = currentCharacter;
-  show(loading, true);
+  setActive(loading, true);
   toggleCharacter(false);
   click();
   engine().loadScene("LevelSelection");
@@ -87,16 +88,38 @@ void ShopScreen::toModeSelection() {
   engine().loadScene("ModeSelection");
 }
 
+void ShopScreen::showOffer() {
+  const std::optional<Offer> offer = offerFor(currentCharacter);
+  if (currentCharacter == 1) {
+    Log::info("next 1");
+    choose(1);
+    showPriceTag(false);
+    showOwned();
+  } else if (offer) {
+    choose(currentCharacter);
+    if (owned(*offer)) {
+      showOwned();
+      showPriceTag(false);
+    } else {
+      showForSale(offer->price);
+    }
+  } else {
+    // Numbers past the price list are free; the price tag stays as it was.
+    Log::info("next def");
+    showOwned();
+  }
+}
+
 void ShopScreen::showOwned() {
-  show(lockImg, false);
-  show(selectBtn, true);
-  show(unlockBtn, false);
+  setActive(lockImg, false);
+  setActive(selectBtn, true);
+  setActive(unlockBtn, false);
 }
 
 void ShopScreen::showForSale(int price) {
-  show(lockImg, true);
-  show(selectBtn, false);
-  show(unlockBtn, true);
+  setActive(lockImg, true);
+  setActive(selectBtn, false);
+  setActive(unlockBtn, true);
   showPriceTag(true);
   if (costTxt) costTxt->setText(std::to_string(price));
 }
@@ -114,8 +137,15 @@ float ShopScreen::balance() {
   return Application::preferences().getFloat(GameConstants::currency, 0);
 }
 
-bool ShopScreen::canAfford(const Offer& offer) {
-  return balance() >= static_cast<float>(offer.price);
+std::optional<ShopScreen::Offer> ShopScreen::affordableOffer() {
+  const std::optional<Offer> offer = offerFor(currentCharacter);
+  if (!offer) return std::nullopt;
+  if (balance() < static_cast<float>(offer->price)) {
+    toggleNotEnoughPanel(true);
+    toggleCharacter(false);
+    return std::nullopt;
+  }
+  return offer;
 }
 
 void ShopScreen::pay(const Offer& offer) {
@@ -127,8 +157,8 @@ void ShopScreen::pay(const Offer& offer) {
 }
 
 void ShopScreen::togglePanel(const Ref<GameObject>& panel, bool val) {
-  show(lockImg, !val);
-  show(panel, val);
+  setActive(lockImg, !val);
+  setActive(panel, val);
 }
 
 void ShopScreen::click() {

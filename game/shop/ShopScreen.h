@@ -59,16 +59,18 @@ class ShopScreen : public Component {
     const char* ownedKey;
   };
 
-  // Brings the offer of the number on display up to date.
-  virtual void showOffer() = 0;
+  // What the number costs and its saved flag; nothing for a number that is never sold.
+  virtual std::optional<Offer> offerFor(int number) const = 0;
+  // The display has landed on number 1 or on a number of the price list, bought or not; the
+  // numbers past the list leave the earlier choice as it was.
+  virtual void choose(int /*number*/) {}
 
-  // The lock badge, select and unlock buttons of an owned number, and of one on sale.
+  // The lock badge, select and unlock buttons of an owned number.
   void showOwned();
-  void showForSale(int price);
   void showPriceTag(bool shown);
-  // Whether the saved flag says the offer has been bought.
-  static bool owned(const Offer& offer);
-  static bool canAfford(const Offer& offer);
+  // The offer on display when the balance covers its price. When it does not, nothing is
+  // bought: the not-enough panel opens and the model goes. Nothing for a number never sold.
+  std::optional<Offer> affordableOffer();
   // Marks the offer owned, takes its price from the balance and saves.
   static void pay(const Offer& offer);
   static float balance();
@@ -78,6 +80,12 @@ class ShopScreen : public Component {
 
  private:
   void browse(int step);
+  // Brings the offer of the number on display up to date.
+  void showOffer();
+  // The lock badge, buttons and price tag of a number on sale.
+  void showForSale(int price);
+  // Whether the saved flag says the offer has been bought.
+  static bool owned(const Offer& offer);
 };
 
 }  // namespace vigil::game

@@ -7,7 +7,7 @@
 #include "core/ClassBuilder.h"
 #include "core/Engine.h"
 #include "core/Log.h"
-#include "shop/ShopSwitches.h"
+#include "menus/SetActive.h"
 #include "state/GameConstants.h"
 #include "ui/Text.h"
 
@@ -32,8 +32,8 @@ void VehicleSelection::update() {
   Log::info("currentCar: " + std::to_string(currentCar));
   if (currentCar != 1 && currentCar != 2) return;
   const bool large = currentCar == 1;
-  show(largeCar, large);
-  show(smallCar, !large);
+  setActive(largeCar, large);
+  setActive(smallCar, !large);
   if (carName) carName->setText(large ? "Luxury Saloon" : "HunchBack Coupe");
 }
 

@@ -26,8 +26,11 @@ DOCK_GATES = (-100.0, -300.0)
 
 
 def slabs(obj, rects, material):
+    """Raised slabs over the rectangles, cut into tiles like the ground (see build_ground)."""
     for x0, z0, x1, z1 in rects:
-        obj.box_world((x0, 0, z0), (x1, KERB, z1), [material], cast=False)
+        for xa, xb in tiles(x0, x1):
+            for za, zb in tiles(z0, z1):
+                obj.box_world((xa, 0, za), (xb, KERB, zb), [material], cast=False)
 
 
 def across(x, half=ROAD_HALF):
@@ -47,7 +50,8 @@ def tiles(lo, hi, step=100.0):
 
 def build_ground(city):
     """The ground is laid in tiles of a block's size: rays that wheels cast meet a small box's
-    top where it is, where a box as big as the city answers a few centimetres off."""
+    top where it is, where a box as long as the city answers a few centimetres off and throws
+    a car that drives over it."""
     g = city.child("Ground")
     tunnel_lo, tunnel_hi = HIGHWAY_Z - HIGHWAY_HALF, HIGHWAY_Z + HIGHWAY_HALF
     for x0, x1 in [(RIVER_EAST, EAST), (WEST, RIVER_WEST)]:
@@ -57,18 +61,22 @@ def build_ground(city):
     # The tunnels' floors, behind the walls at the world's edge.
     g.box_world((WEST - 60, -1, tunnel_lo), (WEST, 0, tunnel_hi), ["city_asphalt"], cast=False)
     g.box_world((EAST, -1, tunnel_lo), (EAST + 60, 0, tunnel_hi), ["city_asphalt"], cast=False)
-    # Quay walls down to the river bed and into the sea.
+    # Quay walls down to the river bed and into the sea, in tiles too: their tops are under
+    # the bridges' wheels.
     wall = ["city_quay_wall"]
-    g.box_world((RIVER_EAST - 0.5, RIVER_BED - 1, SOUTH), (RIVER_EAST, 0, NORTH), wall, cast=False)
-    g.box_world((RIVER_WEST, RIVER_BED - 1, SOUTH), (RIVER_WEST + 0.5, 0, NORTH), wall, cast=False)
-    g.box_world((EAST, -GROUND_DEPTH, SEA_LAND_Z), (EAST + 0.5, 0, NORTH), wall, cast=False)
+    for x0, x1, y0, z0 in ((RIVER_EAST - 0.5, RIVER_EAST, RIVER_BED - 1, SOUTH),
+                           (RIVER_WEST, RIVER_WEST + 0.5, RIVER_BED - 1, SOUTH),
+                           (EAST, EAST + 0.5, -GROUND_DEPTH, SEA_LAND_Z)):
+        for za, zb in tiles(z0, NORTH):
+            g.box_world((x0, y0, za), (x1, 0, zb), wall, cast=False)
     g.box_world((RIVER_WEST, RIVER_BED - 2, SOUTH), (RIVER_EAST, RIVER_BED, NORTH),
                 ["city_concrete"], cast=False)
 
     w = city.child("Water")
     w.mesh_world("box", (RIVER_WEST, WATER_LEVEL - 0.2, SOUTH - 30),
                  (RIVER_EAST, WATER_LEVEL, NORTH + 30), ["city_water"], cast=False)
-    w.mesh_world("box", (EAST, WATER_LEVEL - 0.2, SEA_LAND_Z), (EAST + 1800, WATER_LEVEL, NORTH + 1800),
+    w.mesh_world("box", (EAST, WATER_LEVEL - 0.2, SEA_LAND_Z),
+                 (EAST + 1800, WATER_LEVEL, NORTH + 1800),
                  ["city_water"], cast=False)
 
     # Land beyond the walls, seen and never reached.

@@ -49,7 +49,7 @@ OTHERS = {
     "city_pavement": patterned([0.66, 0.65, 0.62], "grid", [0.5, 0.5], 0.1),
     "city_grass": patterned([0.34, 0.52, 0.27], "noise", [0.2, 0.2], 0),
     "city_plaza": patterned([0.72, 0.66, 0.58], "grid", [0.4, 0.4], 0.15),
-    "city_concrete": patterned([0.63, 0.63, 0.61], "noise", [0.3, 0.3], 0.1),
+    "city_concrete": patterned([0.57, 0.57, 0.55], "noise", [0.3, 0.3], 0.1),
     "city_quay_wall": patterned([0.46, 0.44, 0.41], "bricks", [0.25, 0.5], 0.05),
     "city_water": plain([0.16, 0.34, 0.44], 0.9),
     "city_forest": patterned([0.17, 0.31, 0.17], "noise", [0.08, 0.08], 0),

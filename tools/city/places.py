@@ -10,12 +10,19 @@ import random
 from blocks import LOT, building, building_world, patch, slab
 from ground import (BRIDGE_HALF, HIGHWAY_BRIDGE_HALF, LAY_BY, PORT_GATES, DOCK_GATES,
                     PRISON)
-from plan import (EAST, HIGHWAY_Z, KERB, LANE_KERB, RIVER_BED, RIVER_EAST, RIVER_WEST,
-                  ROAD_HALF, SLAB_HALF, WATERFRONT_X, cell_center)
+from plan import (EAST, HIGHWAY_LANES, HIGHWAY_Z, KERB, LANE_KERB, RIVER_BED, RIVER_EAST,
+                  RIVER_WEST, ROAD_HALF, SLAB_HALF, WATERFRONT_X, cell_center)
 from props import bench, bollards, lamp, tree
 from scene import vec
 
 AREA_HEIGHT = 10.0  # of each place's NavMeshArea, centred on the ground
+YARD = 0.02  # the top of the concrete laid over a yard's ground; its markings go on it
+
+
+def paving(parent, rect):
+    """Concrete over a yard at road level: seen, not solid, so it drives like the road."""
+    x0, z0, x1, z1 = rect
+    parent.mesh_world("box", (x0, 0, z0), (x1, YARD, z1), ["city_concrete"], cast=False)
 
 
 def new_place(places, name, centre, area, approach, approach_yaw, height=AREA_HEIGHT):
@@ -51,7 +58,7 @@ def park(places):
         if name == "Plaza":
             # A paved square round the place's middle, a bandstand at its far corner.
             px, pz = -162 - cx, 238 - cz
-            patch(q, px - 22, pz - 22, px + 22, pz + 22, "city_plaza", thickness=0.06)
+            patch(q, px - 22, pz - 22, px + 22, pz + 22, "city_plaza", thickness=0.07)
             q.box((9, 0.6, 9), (30, KERB + 0.3, 30), ["city_stone"])
             for sx in (-1, 1):
                 for sz in (-1, 1):
@@ -209,7 +216,7 @@ def fuel_station(places):
 
 def highway(places):
     x0, z0, x1, z1 = LAY_BY
-    lanes = HIGHWAY_Z + 9.5  # the westbound slow lane
+    lanes = HIGHWAY_Z + HIGHWAY_LANES[-1]  # the westbound slow lane
     p = new_place(places, "Highway", ((x0 + x1) / 2, 0, -462), (130, 44), (x0 + 40, lanes), -90)
     s = p.child("LayBy")
     s.box_world((x1 - 6, 0, -448.5), (x1 - 5, 1.6, -447.5), ["city_fuel_red"])
@@ -320,7 +327,8 @@ def prison(places):
     walls.box_world((x1 - t, 0, z0 + t), (x1, hgt, -gate), mats)
     walls.box_world((x1 - t, 0, gate), (x1, hgt, z1 - t), mats)
     walls.mesh_world("box", (x1 - 2.5, 5.8, -gate - 1), (x1 + 1, 8.2, gate + 1), ["city_concrete"])
-    for lo, hi in (((x0, hgt, z1 - t), (x1, hgt + 0.5, z1)), ((x0, hgt, z0), (x1, hgt + 0.5, z0 + t)),
+    for lo, hi in (((x0, hgt, z1 - t), (x1, hgt + 0.5, z1)),
+                   ((x0, hgt, z0), (x1, hgt + 0.5, z0 + t)),
                    ((x0, hgt, z0), (x0 + t, hgt + 0.5, z1))):
         walls.mesh_world("box", lo, hi, ["city_dark_metal"], cast=False)
     towers = p.child("Towers")
@@ -336,6 +344,7 @@ def prison(places):
     cells.box_world((-618, 0, -100), (-590, 14, -24), ["city_prison_block", "city_roof"])
     cells.box_world((-618, 0, -16), (-596, 7, 16), ["city_prison_block", "city_roof"])
     yard = p.child("Yard")
+    paving(yard, (x0 + t, z0 + t, x1 - t, z1 - t))
     helipad(yard, -556, 78)
     helipad(yard, -556, -78)
     helicopter(yard, "Helicopter1", -556, 78)
@@ -343,8 +352,8 @@ def prison(places):
     # Court lines in the yard, flat and out of the way of a fight.
     for lo, hi in (((-570, -8), (-542, -7.9)), ((-570, 7.9), (-542, 8)), ((-570, -8), (-569.9, 8)),
                    ((-542.1, -8), (-542, 8)), ((-556.05, -8), (-555.95, 8))):
-        yard.mesh_world("box", (lo[0], 0, lo[1]), (hi[0], 0.02, hi[1]), ["city_lane_mark"],
-                        cast=False)
+        yard.mesh_world("box", (lo[0], YARD, lo[1]), (hi[0], YARD + 0.01, hi[1]),
+                        ["city_lane_mark"], cast=False)
     for z in (-40, 40):
         lamp(yard, -584, z, 1, 0, base=0, height=12)
     return p
@@ -390,7 +399,8 @@ def ship(parent, name, z0, z1, hull, cargo):
     s.mesh_world("box", (x0, -9, z0 + 10), (x1, 7, z1), [hull])
     s.mesh_world("box", (x0 + 4, -9, z0), (x1 - 4, 7, z0 + 10), [hull])
     s.mesh_world("box", (x0, -9, z1 - 0.5), (x1, -2.2, z1), ["city_hull_red"])
-    s.mesh_world("box", (x0 + 3, 7, z1 - 34), (x1 - 3, 25, z1 - 10), ["city_ship_deck", "city_roof"])
+    s.mesh_world("box", (x0 + 3, 7, z1 - 34), (x1 - 3, 25, z1 - 10),
+                 ["city_ship_deck", "city_roof"])
     s.mesh_world("box", (x0 - 2, 22, z1 - 30), (x1 + 2, 25, z1 - 26), ["city_ship_deck"])
     s.mesh_world("box", (x0 + 12, 25, z1 - 22), (x1 - 12, 32, z1 - 14), ["city_fuel_red"])
     rng = random.Random(name)
@@ -414,8 +424,8 @@ def container_block(parent, x, z, rng, columns=6, levels=(1, 4)):
     for k, n in enumerate(heights):
         cx = x + 2.6 * k
         for level in range(n):
-            parent.mesh_world("box", (cx, 2.6 * level, z), (cx + 2.44, 2.6 * (level + 1), z + 12.2),
-                              [rng.choice(CONTAINERS)])
+            parent.mesh_world("box", (cx, 2.6 * level, z),
+                              (cx + 2.44, 2.6 * (level + 1), z + 12.2), [rng.choice(CONTAINERS)])
     # Neighbouring columns of one height share a collider; the gaps between them are a hand's
     # breadth.
     k = 0
@@ -429,7 +439,8 @@ def container_block(parent, x, z, rng, columns=6, levels=(1, 4)):
 
 def truck(parent, x, z, rng):
     parent.solid_world((x - 1.3, 0, z - 8), (x + 1.3, 4.1, z + 8))
-    parent.mesh_world("box", (x - 1.25, 0.5, z + 5.2), (x + 1.25, 3.6, z + 7.9), ["city_truck_cab"])
+    parent.mesh_world("box", (x - 1.25, 0.5, z + 5.2), (x + 1.25, 3.6, z + 7.9),
+                      ["city_truck_cab"])
     parent.mesh_world("box", (x - 1.2, 2.2, z + 7.5), (x + 1.2, 3.3, z + 7.95), ["vehicle_glass"])
     parent.mesh_world("box", (x - 1.25, 0.5, z - 7.9), (x + 1.25, 1.4, z + 5), ["city_dark_metal"])
     parent.mesh_world("box", (x - 1.22, 1.4, z - 7.6), (x + 1.22, 4.0, z + 4.6),
@@ -444,6 +455,7 @@ def port(places):
     p = new_place(places, "Port", (478, 0, 160), (110, 84), (WATERFRONT_X + 14, gate), 90)
     rng = random.Random("port")
     yard = p.child("Yard")
+    paving(yard, (413.2, 13.2, EAST - 0.6, 406.8))
     fence(yard, 413, 13, 413, 407, [(g - 8, g + 8) for g in PORT_GATES])
     fence(yard, 413, 406.9, EAST - 0.6, 406.9)
     fence(yard, 413, 13.1, EAST - 0.6, 13.1)
@@ -460,11 +472,11 @@ def port(places):
     # Painted lanes between the stacks and the quay, and the lorries' bays.
     for x0, x1 in ((420, 536),):
         for z in (110, 208, 305, 320):
-            yard.mesh_world("box", (x0, 0, z - 0.08), (x1, 0.02, z + 0.08), ["city_line_yellow"],
-                            cast=False)
+            yard.mesh_world("box", (x0, YARD, z - 0.08), (x1, YARD + 0.01, z + 0.08),
+                            ["city_line_yellow"], cast=False)
     for x in range(426, 492, 12):
-        yard.mesh_world("box", (x - 0.08, 0, 203), (x + 0.08, 0.02, 222), ["city_lane_mark"],
-                        cast=False)
+        yard.mesh_world("box", (x - 0.08, YARD, 203), (x + 0.08, YARD + 0.01, 222),
+                        ["city_lane_mark"], cast=False)
     cranes = p.child("Cranes")
     for k, z in enumerate((100, 190, 280)):
         sts_crane(cranes, f"Crane{k + 1}", z, "city_crane_red" if k % 2 else "city_crane_yellow")
@@ -479,6 +491,7 @@ def dockyard(places):
     p = new_place(places, "Dockyard", (524, 0, -112), (64, 96), (WATERFRONT_X + 14, gate), 90)
     rng = random.Random("dockyard")
     yard = p.child("Yard")
+    paving(yard, (413.2, -406.8, EAST - 0.6, -13.2))
     fence(yard, 413, -407, 413, -13, [(g - 8, g + 8) for g in DOCK_GATES])
     fence(yard, 413, -406.9, EAST - 0.6, -406.9)
     fence(yard, 413, -13.1, EAST - 0.6, -13.1)

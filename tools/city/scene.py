@@ -143,7 +143,8 @@ def _write(obj, indent, out):
     parts = []
     if obj.components:
         lines = [pad + "   " + _line(c) for c in obj.components]
-        parts.append([pad + ' "components": ['] + [l + "," for l in lines[:-1]] + [lines[-1] + "]"])
+        lines = [line + "," for line in lines[:-1]] + [lines[-1] + "]"]
+        parts.append([pad + ' "components": ['] + lines)
     if obj.children:
         kids = []
         for i, c in enumerate(obj.children):

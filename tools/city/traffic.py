@@ -32,19 +32,13 @@ def path(parent, name, points, closed):
     return obj
 
 
-LOOPS = [
-    # name, streets x0, z0, x1, z1, clockwise
-    ("Lane01", -400, -400, 400, 400, True),
-    ("Lane02", -400, -400, 400, 400, False),
-    ("Lane03", -200, -200, 200, 200, True),
-    ("Lane04", -200, -200, 200, 200, False),
-    ("Lane05", -400, 0, 0, 400, True),
-    ("Lane06", 0, 0, 400, 400, False),
-    ("Lane07", 0, -400, 400, 0, True),
-    ("Lane08", -400, -400, 0, 0, False),
-    ("Lane09", -100, -100, 100, 100, True),
-    ("Lane10", -100, -100, 100, 100, False),
-]
+# Closed lanes, clockwise and anticlockwise round rectangles of streets, so that both ways of
+# every street of the grid have a lane along its whole length: the ring road, then corridors a
+# block wide running north-south and east-west (x = 200 and z = 200 are in two corridors).
+CORRIDORS = [(-300, -200), (-100, 0), (100, 200), (200, 300)]
+LOOPS = [(-400, -400, 400, 400)]
+LOOPS += [(a, -400, b, 400) for a, b in CORRIDORS]
+LOOPS += [(-400, a, 400, b) for a, b in CORRIDORS]
 
 # Junctions with signals: (x, z) of the crossing's centre.
 SIGNALS = [(-200, -200), (-200, 0), (-200, 200), (0, -200), (0, 0), (0, 200), (200, -200),
@@ -75,11 +69,14 @@ def signal_pole(junction, heading, name, green):
 
 def build_traffic(city):
     t = city.child("Traffic")
-    for name, x0, z0, x1, z1, cw in LOOPS:
-        path(t, name, rectangle_loop(x0, z0, x1, z1, cw), True)
+    number = 0
+    for rect in LOOPS:
+        for clockwise in (True, False):
+            number += 1
+            path(t, f"Lane{number:02d}", rectangle_loop(*rect, clockwise), True)
     # Out over the bridge to the prison's forecourt and back, turning in the outer lanes.
     o = LANE_KERB
-    path(t, "Lane11", rounded_loop([(-300 + o, 0, o), (-520 - o + o, 0, o), (-520, 0, -o),
+    path(t, f"Lane{number + 1:02d}", rounded_loop([(-300 + o, 0, o), (-520 - o + o, 0, o), (-520, 0, -o),
                                     (-300 + o, 0, -o)], o), True)
     for k, lane in enumerate(HIGHWAY_LANES):
         z_east, z_west = HIGHWAY_Z - lane, HIGHWAY_Z + lane

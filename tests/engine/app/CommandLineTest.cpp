@@ -43,5 +43,38 @@ TEST(CommandLine, BadInputNamesTheFlagAndWhatWasExpected) {
   }
 }
 
+// The game's flags: a switch and a flag with a value, read by their handlers, refused in the
+// command line's own words, and listed in the usage text.
+TEST(CommandLine, TakesTheGamesFlags) {
+  bool on = false;
+  std::string taken;
+  const std::vector<GameFlag> game = {
+      {"--cheat", "", "turns the cheat on",
+       [&](const std::string&) {
+         on = true;
+         return std::string();
+       }},
+      {"--pick", "WHAT", "picks one",
+       [&](const std::string& v) {
+         taken = v;
+         return v == "good" ? std::string() : std::string("a good one");
+       }},
+  };
+  const auto r = CommandLine::parse({"--pick", "good", "--headless", "--cheat"}, game);
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_TRUE(on);
+  EXPECT_EQ(taken, "good");
+
+  EXPECT_EQ(CommandLine::parse({"--pick", "bad"}, game).error,
+            "--pick expects a good one, got 'bad'");
+  EXPECT_EQ(CommandLine::parse({"--pick"}, game).error, "--pick needs a value");
+  EXPECT_EQ(CommandLine::parse({"--cheat"}).error, "unknown flag '--cheat'");
+
+  const std::string usage = CommandLine::usage(game);
+  EXPECT_NE(usage.find("\n  --cheat             turns the cheat on\n"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("\n  --pick WHAT         picks one\n"), std::string::npos) << usage;
+}
+
 }  // namespace
 }  // namespace vigil

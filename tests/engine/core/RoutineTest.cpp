@@ -115,8 +115,9 @@ TEST_F(Routines, ZeroSecondWaitLastsAFrame) {
   EXPECT_EQ(l.resumedAt, started + 1);
 }
 
-// Routines that wait for the next frame, timed ones coming due and routines started by a
-// routine during the run all resume in the order in which they began waiting.
+// Routines that wait for the next frame, timed ones coming due (also one that parked between
+// two others during a run), routines started by a routine during the run and ones started
+// between frames all resume in the order in which they began waiting.
 TEST_F(Routines, ResumeInTheOrderTheyBeganWaiting) {
   struct Local : Component {
     std::vector<std::string>* out = nullptr;
@@ -137,6 +138,17 @@ TEST_F(Routines, ResumeInTheOrderTheyBeganWaiting) {
         co_await NextFrame{};
       }
     }
+    // Waits a frame out as a timed wait once, in the middle of a run.
+    Routine hop() {
+      for (int i = 0;; ++i) {
+        note("b");
+        if (i == 1) {
+          co_await WaitForSeconds{0.05f};
+        } else {
+          co_await NextFrame{};
+        }
+      }
+    }
     Routine slow() {
       co_await WaitForSeconds{0.15f};
       for (;;) {
@@ -150,10 +162,12 @@ TEST_F(Routines, ResumeInTheOrderTheyBeganWaiting) {
   l.first = Time::frameCount();
   l.startRoutine(l.slow());
   l.startRoutine(l.starter());
-  l.startRoutine(l.loop("b"));
-  t.step(3);
-  EXPECT_THAT(out, ElementsAre("a@0", "b@0", "c@1", "a@1", "b@1", "slow@2", "c@2", "a@2", "b@2",
-                               "slow@3", "c@3", "a@3", "b@3"));
+  l.startRoutine(l.hop());
+  t.step();
+  l.startRoutine(l.loop("d"));
+  t.step(2);
+  EXPECT_THAT(out, ElementsAre("a@0", "b@0", "c@1", "a@1", "b@1", "d@1", "slow@2", "c@2", "a@2",
+                               "b@2", "d@2", "slow@3", "c@3", "a@3", "b@3", "d@3"));
 }
 
 // A stop asked for from inside the run ends the routine it names, whether that one has already

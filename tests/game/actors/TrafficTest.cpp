@@ -229,6 +229,40 @@ TEST_F(TrafficTest, TheQueueBehindARammedCarDrivesOnOnceTheWreckIsGone) {
   EXPECT_GT(next.transform().position().z, 30) << "the follower went on to the next obstacle";
 }
 
+// The player's vehicle as the gameplay scene builds it: a body with a "Player" box and a child
+// "ActionBumper", the same box tagged "Action". Traffic must wait for it and be rammed by it
+// through the bumper while the "Player" box still meets whatever reacts to the player.
+TEST_F(TrafficTest, ThePlayersVehicleIsActionToTrafficAndPlayerToEverythingElse) {
+  ground();
+  GameObject& c = car({0, 0, 0});
+  GameObject& vehicle = object("PlayerCar", {0, 0.8f, 25});
+  vehicle.setTag("Player");
+  auto& body = vehicle.addComponent<Rigidbody>();
+  body.setMass(1200);
+  body.setKinematic(true);
+  vehicle.addComponent<BoxCollider>().setSize({1.8f, 0.6f, 4});
+  GameObject& bumper = object("ActionBumper", {0, 0.8f, 25}, &vehicle);
+  bumper.setTag("Action");
+  bumper.addComponent<BoxCollider>().setSize({1.8f, 0.6f, 4});
+
+  ASSERT_TRUE(stepUntilStopped(c));
+  EXPECT_EQ(traffic(c).otherObj.get(), &bumper);
+  GameObject& walker = spawn("Civilian", vehicle.transform().position() + Vec3(3, -0.8f, 0));
+  t.stepSeconds(0.2);
+  EXPECT_TRUE(walker.getComponentInChildren<Animator>()->getBool("isTerrified"))
+      << "the civilian still sees the player";
+
+  // Thrown sideways into the waiting car.
+  const Vec3 at = c.transform().position();
+  vehicle.transform().setPosition({at.x - 4, 0.8f, at.z});
+  body.setKinematic(false);
+  body.setVelocity({12, 0, 0});
+  t.stepSeconds(0.5);
+  EXPECT_TRUE(traffic(c).oneTimeCheck);
+  EXPECT_EQ(GameConstants::carHit, 1);
+  EXPECT_FALSE(c.getComponent<Rigidbody>()->isKinematic());
+}
+
 TEST_F(TrafficTest, ACarNotTaggedVehicleNeverHaltsNorCrashesButStillSchedulesResumes) {
   ground();
   GameObject& c = car({0, 0, 0});

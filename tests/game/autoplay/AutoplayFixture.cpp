@@ -4,11 +4,14 @@
 
 #include "GameContent.h"
 #include "actors/EnemyMovement.h"
+#include "anim/AnimationContent.h"
+#include "audio/SoundBank.h"
 #include "core/GameObject.h"
 #include "level/DestinationPoint.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelManager.h"
 #include "math/Rotation.h"
+#include "render/MaterialFile.h"
 #include "scene_io/ContentFolder.h"
 #include "scene_io/Prefab.h"
 #include "state/GameConstants.h"
@@ -54,7 +57,12 @@ int killGoal(int mode, int level) {
 
 void AutoplayFixture::SetUp() {
   installGameContent(t.engine());
-  content_ = ContentFolder::open(ContentFolder::locate(), t.engine());
+  // A folder of our own for the gang's prefab, with the assets its figures are made of.
+  const auto dir = ContentFolder::locate();
+  content_ = ContentFolder::open(dir, t.engine());
+  MaterialFile::install(content_->assets(), dir / "materials");
+  SoundBank::install(content_->assets());
+  AnimationContent::install(content_->assets(), dir / "anim");
 }
 
 void AutoplayFixture::startBot(bool keepPlaying, double timeLimit) {
@@ -66,12 +74,12 @@ void AutoplayFixture::startBot(bool keepPlaying, double timeLimit) {
       t.app().adoptSystem(std::make_unique<game::Autoplay>(t.app(), settings)));
 }
 
-void AutoplayFixture::play(int mode, int level) {
+void AutoplayFixture::play(int mode, int level, const std::string& gang) {
   GameConstants::activeMode = mode;
   GameConstants::activeLevel = level;
   t.loadScene("GamePlay");
   ASSERT_EQ(t.engine().activeSceneName(), "GamePlay");
-  stockCrimeScene(mode, level);
+  stockCrimeScene(mode, level, gang);
 }
 
 void AutoplayFixture::runUntilResults(size_t count, double limit) {
@@ -86,7 +94,7 @@ GameObject& AutoplayFixture::object(const std::string& path) {
   return *found;
 }
 
-void AutoplayFixture::stockCrimeScene(int mode, int level) {
+void AutoplayFixture::stockCrimeScene(int mode, int level, const std::string& gang) {
   auto* lm = t.engine().findObjectOfType<game::LevelManager>();
   ASSERT_NE(lm, nullptr);
   const size_t entry = level == 1 ? 0 : static_cast<size_t>(level);
@@ -97,10 +105,9 @@ void AutoplayFixture::stockCrimeScene(int mode, int level) {
   if (GameObject* area = childNamed(root, "FightArea")) {
     for (int i = 0; i < missing; ++i) {
       const float side = i % 2 ? -2.5f : 2.5f;
-      standBrawler(*area,
-                   area->transform().position() +
-                       Vec3(side, 0.05f, 6 + static_cast<float>(i / 2) * 2),
-                   180);
+      stand(gang, *area,
+            area->transform().position() + Vec3(side, 0.05f, 6 + static_cast<float>(i / 2) * 2),
+            180);
     }
     return;
   }
@@ -121,23 +128,22 @@ void AutoplayFixture::stockCrimeScene(int mode, int level) {
   const Vec3 side(ahead.z, 0, -ahead.x);
   for (int i = 0; i < missing; ++i) {
     const float across = i % 2 ? -2.5f : 2.5f;
-    standBrawler(root,
-                 scene + ahead * (10 + static_cast<float>(i / 2) * 2) + side * across +
-                     Vec3(0, 0.05f, 0),
-                 std::atan2(-ahead.x, -ahead.z) * degreesPerRadian);
+    stand(gang, root,
+          scene + ahead * (10 + static_cast<float>(i / 2) * 2) + side * across + Vec3(0, 0.05f, 0),
+          std::atan2(-ahead.x, -ahead.z) * degreesPerRadian);
   }
 }
 
-void AutoplayFixture::standBrawler(GameObject& parent, Vec3 at, float yaw) {
+void AutoplayFixture::stand(const std::string& gang, GameObject& parent, Vec3 at, float yaw) {
   std::string error;
-  const auto prefab = content_->assets().find<Prefab>("Brawler", error);
+  const auto prefab = content_->assets().find<Prefab>(gang, error);
   ASSERT_NE(prefab, nullptr) << error;
-  GameObject& brawler = t.engine().instantiate(*prefab->root(), &parent);
-  brawler.transform().setPosition(at);
-  brawler.transform().setRotation(Rotation::fromEuler(Vec3(0, yaw, 0)));
-  auto* movement = brawler.getComponent<game::EnemyMovement>();
-  ASSERT_NE(movement, nullptr);
-  movement->playerTarget = t.engine().findObjectOfType<game::GamePlayManager>()->playerCharacter;
+  GameObject& gangster = t.engine().instantiate(*prefab->root(), &parent);
+  gangster.transform().setPosition(at);
+  gangster.transform().setRotation(Rotation::fromEuler(Vec3(0, yaw, 0)));
+  if (auto* brawler = gangster.getComponent<game::EnemyMovement>()) {
+    brawler->playerTarget = t.engine().findObjectOfType<game::GamePlayManager>()->playerCharacter;
+  }
 }
 
 }  // namespace vigil::test

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 
 #include "AutoplayFixture.h"
 #include "player/HealthScript.h"
@@ -14,10 +15,16 @@ using game::GameConstants;
 struct Level {
   int mode;
   int level;
+  const char* gang = "Brawler";  // who waits at the crime scene when the level has nobody there
 };
 
+void PrintTo(const Level& l, std::ostream* out) {
+  *out << "mode " << l.mode << " level " << l.level << " against " << l.gang;
+}
+
 std::string nameOf(const testing::TestParamInfo<Level>& info) {
-  return "Mode" + std::to_string(info.param.mode) + "Level" + std::to_string(info.param.level);
+  return "Mode" + std::to_string(info.param.mode) + "Level" + std::to_string(info.param.level) +
+         info.param.gang;
 }
 
 class AutoplayLevels : public AutoplayFixture, public testing::WithParamInterface<Level> {};
@@ -27,7 +34,7 @@ class AutoplayLevels : public AutoplayFixture, public testing::WithParamInterfac
 TEST_P(AutoplayLevels, PlaysTheLevelToItsCompletionPanel) {
   const Level l = GetParam();
   startBot();
-  play(l.mode, l.level);
+  play(l.mode, l.level, l.gang);
   const auto wallStart = std::chrono::steady_clock::now();
   runUntilResults(1, 300);
   const double wall =
@@ -46,7 +53,7 @@ TEST_P(AutoplayLevels, PlaysTheLevelToItsCompletionPanel) {
 
 INSTANTIATE_TEST_SUITE_P(Placeholders, AutoplayLevels,
                          testing::Values(Level{1, 3}, Level{2, 3}, Level{1, 1}, Level{2, 2},
-                                         Level{1, 4}),
+                                         Level{1, 4, "Gunman"}),
                          nameOf);
 
 }  // namespace

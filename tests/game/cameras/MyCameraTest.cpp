@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -329,15 +330,34 @@ TEST_F(VehicleCamera, NotRenderingSwitchesTheCameraOffButKeepsPosing) {
   EXPECT_TRUE(view->gameObject().activeInHierarchy());
 }
 
-TEST_F(VehicleCamera, TheVehicleReportsItsImpactsToItsRig) {
+// The vehicle as the gameplay scene builds it, with a child "ActionBumper" the same box as its
+// own: both boxes meet the wall, and the rig is jolted once for the impact.
+TEST_F(VehicleCamera, TheVehicleReportsEachImpactToItsRigOnce) {
   MyCamera& cam = rig();
   vehicle->addComponent<game::VehicleCollisionReporter>().vehicleCamera = &cam;
+  object("ActionBumper", vehicle->transform().position(), vehicle)
+      .addComponent<BoxCollider>()
+      .setSize({2, 1, 4});
   object("Wall", {0, 1, 12}).addComponent<BoxCollider>().setSize({10, 4, 1});
   t.step();
-  body->setVelocity({0, 0, 12});
-  t.stepSeconds(1);
+  float farthest = 0;
+  const auto drive = [&](float speed, double seconds) {
+    body->setVelocity({0, 0, speed});
+    for (int i = 0; i < static_cast<int>(seconds / 0.02); ++i) {
+      t.step();
+      farthest = std::max(farthest, glm::length(cam.collisionPos));
+    }
+  };
+  drive(12, 1);
   // The wall came at the vehicle from ahead at 12 m/s: the relative velocity over 30.
   EXPECT_NEAR(glm::distance(cam.collisionVector, Vec3(0, 0, -0.4f)), 0, 0.02f);
+  EXPECT_GT(cam.index, 0);
+  EXPECT_LE(farthest, 5 * glm::length(cam.collisionVector) + 1e-3f) << "one jolt, not one a box";
+
+  // Backed off and driven in again: a new impact.
+  drive(-5, 0.5);
+  cam.index = 0;
+  drive(12, 1);
   EXPECT_GT(cam.index, 0);
 }
 

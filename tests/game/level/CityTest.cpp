@@ -15,7 +15,10 @@
 #include "nav/NavigationSystem.h"
 #include "physics/Collider.h"
 #include "physics/PhysicsWorld.h"
+#include "physics/Rigidbody.h"
 #include "spline/SplinePath.h"
+#include "vehicle/CarController.h"
+#include "vehicle/VehicleDriverInput.h"
 
 namespace vigil::test {
 namespace {
@@ -75,6 +78,51 @@ class City : public LevelFixture {
     for (float d = 0; d < path.length(); d += step) check(path.pointAt(d), d);
   }
 };
+
+TEST_F(City, TheCarDrivesAlongAStreetAndOverTheBridgeOnAnEvenKeel) {
+  GameConstants::activeLevel = 1;  // a car level: the car is in play
+  t.loadScene("GamePlay");
+  GameObject& car = object("PlayerCar");
+  auto* controller = car.getComponent<CarController>();
+  ASSERT_NE(controller, nullptr);
+  car.getComponent<VehicleDriverInput>()->setEnabled(false);
+  auto* body = car.getComponent<Rigidbody>();
+  struct Run {
+    const char* where;
+    Vec3 from;
+    float yaw;
+  };
+  // Up a street over a junction and the ground's seams, and west over the river.
+  for (const Run& run :
+       {Run{"street x = 100", {101.75f, 1, -150}, 0}, Run{"bridge", {-430, 1, 3.5f}, -90}}) {
+    SCOPED_TRACE(run.where);
+    body->setKinematic(true);
+    car.transform().setPosition(run.from);
+    car.transform().setEulerAngles({0, run.yaw, 0});
+    t.step();
+    body->setKinematic(false);
+    t.stepSeconds(1);  // settles on its wheels
+    const Vec3 start = car.transform().position();
+    Vec3 ahead = car.transform().forward();
+    ahead = glm::normalize(Vec3(ahead.x, 0, ahead.z));
+    float lowest = 1e9f, highest = -1e9f, steepest = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+      controller->setInput({1, 0, 0});
+      t.step();
+      const Vec3 p = car.transform().position();
+      lowest = std::min(lowest, p.y);
+      highest = std::max(highest, p.y);
+      steepest = std::max(steepest,
+                          glm::degrees(std::acos(glm::dot(car.transform().up(), Vec3(0, 1, 0)))));
+    }
+    Vec3 travelled = car.transform().position() - start;
+    travelled.y = 0;
+    EXPECT_GT(glm::dot(travelled, ahead), 60);
+    EXPECT_LT(glm::length(travelled - ahead * glm::dot(travelled, ahead)), 1.5f);
+    EXPECT_LT(highest - lowest, 0.08f);
+    EXPECT_LT(steepest, 2.0f);
+  }
+}
 
 TEST_F(City, EveryPlaceHasAnOpenWalkableAreaBesideTheRoad) {
   const NavMesh* mesh = t.app().navigation().mesh();

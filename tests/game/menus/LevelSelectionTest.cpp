@@ -165,8 +165,10 @@ TEST_F(Levels, LoadScreenFollowsTheGameplaySceneAsItLoads) {
   t.engine().registerScene("GamePlay", [] { return std::make_unique<SlowLoader>(4, false); });
   LevelSelection& screen = open(1);
   const Ref<Slider> bar = t.engine().find("Loading/Bar")->getComponent<Slider>();
+  bar->gameObject().setActive(false);
   screen.LoadScreen();
   EXPECT_TRUE(active("Loading"));
+  EXPECT_TRUE(active("Loading/Bar"));
   EXPECT_TRUE(t.log().contains("slider: 0"));
   float seen = 0;
   for (int frame = 0; frame < 10 && scene() != "GamePlay"; ++frame) {
@@ -182,15 +184,21 @@ TEST_F(Levels, LoadScreenFollowsTheGameplaySceneAsItLoads) {
 }
 
 TEST_F(Levels, AGameplaySceneThatCannotBeBuiltGivesTheScreenBack) {
-  t.engine().registerScene("GamePlay", [] { return std::make_unique<SlowLoader>(2, true); });
-  LevelSelection& screen = open(1);
-  screen.LoadScreen();
-  t.step(4);
-  EXPECT_EQ(scene(), "LevelSelection");
-  EXPECT_FALSE(active("Loading"));
-  const int lines = t.log().count("slider: ");
-  t.step(5);
-  EXPECT_EQ(t.log().count("slider: "), lines);
+  for (const bool registered : {false, true}) {
+    SCOPED_TRACE(registered ? "fails to build" : "not registered");
+    if (registered) {
+      t.engine().registerScene("GamePlay", [] { return std::make_unique<SlowLoader>(2, true); });
+    }
+    LevelSelection& screen = open(1);
+    screen.LoadScreen();
+    t.step(4);
+    EXPECT_EQ(scene(), "LevelSelection");
+    EXPECT_FALSE(active("Loading"));
+    EXPECT_FALSE(active("Loading/Bar"));
+    const int lines = t.log().count("slider: ");
+    t.step(5);
+    EXPECT_EQ(t.log().count("slider: "), lines);
+  }
 }
 
 TEST_F(Levels, TheOtherButtonsGoStraightToTheirScreens) {

@@ -153,9 +153,12 @@ TEST_F(MainMenuScreen, PlayLoadsModeSelectionThreeSecondsLaterBehindTheOverlayAn
   stepUntil(pressed + 2.9);
   EXPECT_TRUE(mrecVisible());
   EXPECT_FALSE(t.log().contains("slider: "));
+  // The bar comes up with the load it follows, not with the overlay.
+  EXPECT_FALSE(active("MainCanvas/LoadingOverlay/Bar"));
   stepUntil(pressed + 3);
   EXPECT_FALSE(mrecVisible());
   EXPECT_TRUE(t.log().contains("slider: 0"));
+  EXPECT_TRUE(active("MainCanvas/LoadingOverlay/Bar"));
   // The asynchronous load takes a few frames, the bar following it.
   const Ref<Slider> bar(&component<Slider>("MainCanvas/LoadingOverlay/Bar"));
   float shown = 0;

@@ -109,6 +109,19 @@ TEST_F(Flow, FromTheMainMenuThroughTheShopsIntoALevel) {
   EXPECT_EQ(saved.getInt(GameConstants::player2), 0);
 }
 
+TEST_F(Flow, TheShopsLeadBackToTheModesAndTheMainMenu) {
+  for (const char* shop : {"CarSelection", "CharacterSelection"}) {
+    for (const auto& [button, next] : {std::pair{"MainCanvas/Modes", "ModeSelection"},
+                                       std::pair{"MainCanvas/Home", "MainMenu"}}) {
+      SCOPED_TRACE(std::string(shop) + " " + button);
+      t.loadScene(shop);
+      press(button);
+      t.step();
+      EXPECT_EQ(scene(), next);
+    }
+  }
+}
+
 TEST_F(Flow, TheGameplaySceneShowsTheChoicesInEveryAvatar) {
   struct Case {
     int mode, level, car, character;
