@@ -1,5 +1,6 @@
 // The cost of the physics wrapper (transform sync, contact pairs, event dispatch and the frame
-// around them) against Bullet stepping the same world directly, and how it grows with bodies.
+// around them) against Bullet stepping the same world directly, and how it grows with bodies
+// and with static colliders.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -33,17 +34,18 @@ struct Block {
 
 struct Layout {
   Block ground{{0, -0.5f, 0}, {600, 1, 600}};
-  std::vector<Block> boxes;     // dynamic, 1 kg
-  std::vector<Block> triggers;  // static
-  std::vector<Vec3> cars;       // 1200 kg chassis
+  std::vector<Block> boxes;      // dynamic, 1 kg
+  std::vector<Block> triggers;   // static
+  std::vector<Block> buildings;  // static and solid, clear of everything else
+  std::vector<Vec3> cars;        // 1200 kg chassis
 };
 
 const Vec3 kChassis(1.8f, 0.56f, 4);  // the wheels hang just below it
 const VehicleInput kDriving{0.5f, 0, 0.3f};
 
 // Columns of boxes on a grid, triggers around the columns (the lower half of each, then the
-// upper), cars circling on their own ground beside them.
-Layout layout(int boxes, int triggers, int cars) {
+// upper), cars circling on their own ground beside them, buildings in rows past the columns.
+Layout layout(int boxes, int triggers, int cars, int buildings = 0) {
   Layout l;
   const int columns = (boxes + kStack - 1) / kStack;
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(columns))));
@@ -57,6 +59,11 @@ Layout layout(int boxes, int triggers, int cars) {
     const Block& bottom = l.boxes[static_cast<size_t>((i % columns) * kStack)];
     const float y = 1.5f + 3 * static_cast<float>(i / columns);
     l.triggers.push_back({{bottom.position.x, y, bottom.position.z}, {2, 3, 2}});
+  }
+  for (int i = 0; i < buildings; ++i) {
+    const float x = static_cast<float>(i % 40) * 8 - 160;
+    const float z = 20 + static_cast<float>(i / 40) * 8;
+    l.buildings.push_back({{x, 3, z}, {4, 6, 4}});
   }
   for (int i = 0; i < cars; ++i) {
     l.cars.push_back(
@@ -88,6 +95,7 @@ struct EngineWorld {
     engine.addSystem(physics);
     engine.registerScene("bench", [&l](Scene& s) {
       block(s, l.ground);
+      for (const Block& b : l.buildings) block(s, b);
       for (const Block& b : l.boxes) block(s, b).addComponent<Rigidbody>();
       for (const Block& b : l.triggers) {
         GameObject& o = block(s, b);
@@ -234,6 +242,21 @@ BENCHMARK(BM_PhysicsBodies)->Arg(100)->Arg(1000)->Iterations(kSteps)->Unit(bench
 
 const RegisterRatio growthRatio("physics_growth_100_to_1000", "BM_PhysicsBodies/1000" + kRun,
                                 "BM_PhysicsBodies/100" + kRun, 0);
+
+// A city's worth of buildings that never move beside 100 stacked boxes, against the boxes alone:
+// what the world spends each step on static colliders nobody touches.
+void BM_PhysicsBuildings(benchmark::State& state) {
+  EngineWorld world(layout(100, 0, 0, static_cast<int>(state.range(0))));
+  for (auto _ : state) world.engine.frame(kDt);
+}
+BENCHMARK(BM_PhysicsBuildings)
+    ->Arg(0)
+    ->Arg(1300)
+    ->Iterations(kSteps)
+    ->Unit(benchmark::kMicrosecond);
+
+const RegisterRatio buildingsRatio("physics_1300_buildings", "BM_PhysicsBuildings/1300" + kRun,
+                                   "BM_PhysicsBuildings/0" + kRun, 1.5);
 
 }  // namespace
 }  // namespace vigil::bench

@@ -42,8 +42,32 @@ int runHeadless(Application& app, const AppOptions& options) {
   return app.exitCode();
 }
 
-// A content folder whose files may also name materials and the synthesised sounds.
-std::shared_ptr<ContentFolder> openContent(const std::filesystem::path& dir, Engine& engine) {
+// --check-content: every scene and prefab of the folder is loaded and every error logged.
+int checkContent(Application& app, const std::string& dir) {
+  const std::filesystem::path folder =
+      dir.empty() ? ContentFolder::locate() : std::filesystem::path(dir);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::fprintf(stderr, "vigil: no content folder at %s\n", folder.c_str());
+    return 1;
+  }
+  const ContentFolder::Report report = Program::openContent(folder, app.engine())->check();
+  if (report.errors > 0) {
+    std::fprintf(stderr, "vigil: %zu content errors in %s\n", report.errors, folder.c_str());
+    return 1;
+  }
+  const auto count = [](size_t n, const char* noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+  };
+  std::printf("content: %s and %s in %s, no errors\n", count(report.scenes, "scene").c_str(),
+              count(report.prefabs, "prefab").c_str(), folder.c_str());
+  return 0;
+}
+
+}  // namespace
+
+std::shared_ptr<ContentFolder> Program::openContent(const std::filesystem::path& dir,
+                                                    Engine& engine) {
   RenderSystem::registerComponents(ComponentRegistry::global());
   AudioSystem::registerComponents(ComponentRegistry::global());
   Animation::registerComponents(ComponentRegistry::global());
@@ -63,30 +87,6 @@ std::shared_ptr<ContentFolder> openContent(const std::filesystem::path& dir, Eng
       });
   return folder;
 }
-
-// --check-content: every scene and prefab of the folder is loaded and every error logged.
-int checkContent(Application& app, const std::string& dir) {
-  const std::filesystem::path folder =
-      dir.empty() ? ContentFolder::locate() : std::filesystem::path(dir);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    std::fprintf(stderr, "vigil: no content folder at %s\n", folder.c_str());
-    return 1;
-  }
-  const ContentFolder::Report report = openContent(folder, app.engine())->check();
-  if (report.errors > 0) {
-    std::fprintf(stderr, "vigil: %zu content errors in %s\n", report.errors, folder.c_str());
-    return 1;
-  }
-  const auto count = [](size_t n, const char* noun) {
-    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
-  };
-  std::printf("content: %s and %s in %s, no errors\n", count(report.scenes, "scene").c_str(),
-              count(report.prefabs, "prefab").c_str(), folder.c_str());
-  return 0;
-}
-
-}  // namespace
 
 int Program::run(const std::vector<std::string>& args, const GameSetup& game) {
   const CommandLine::Result parsed = CommandLine::parse(args, game.flags);
@@ -123,7 +123,7 @@ int Program::run(const std::vector<std::string>& args, const GameSetup& game) {
   Application app(options, paths);
   Log::openFile((paths.state / "vigil.log").string());
   // Content scenes first, so that a scene the game installs itself takes over the name.
-  openContent(ContentFolder::locate(), app.engine())->registerScenes();
+  Program::openContent(ContentFolder::locate(), app.engine())->registerScenes();
   game.install(app);
   if (options.checkContent) {
     const int code = checkContent(app, *options.checkContent);

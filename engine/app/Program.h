@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 namespace vigil {
 
 class Application;
+class ContentFolder;
+class Engine;
 
 // What a game hands the program: its scenes and state, the scene it starts in, and the flags it
 // adds to the command line (read before `install` runs, listed by --help).
@@ -23,6 +27,11 @@ struct GameSetup {
 class Program {
  public:
   static int run(const std::vector<std::string>& args, const GameSetup& game);
+  // Opens a content folder as the program does: the engine's classes registered for its files,
+  // its materials, synthesised sounds and animations as assets, and rigs' materials looked up
+  // in it while it lives. Tests of the game's own content open it the same way.
+  static std::shared_ptr<ContentFolder> openContent(const std::filesystem::path& dir,
+                                                    Engine& engine);
 };
 
 }  // namespace vigil

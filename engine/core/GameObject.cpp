@@ -19,7 +19,9 @@ void GameObject::setLayer(int layer) {
     Log::error("layer " + std::to_string(layer) + " of " + path() + " is outside 0-31");
     return;
   }
+  const bool changed = layer_ != layer;
   layer_ = layer;
+  if (changed && watcher_) watcher_->objectChanged(*this);
 }
 
 void GameObject::setActive(bool active) {

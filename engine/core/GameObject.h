@@ -8,6 +8,7 @@
 
 #include "core/Component.h"
 #include "core/Object.h"
+#include "core/ObjectWatcher.h"
 #include "core/Ref.h"
 #include "core/Transform.h"
 #include "core/TypeOf.h"
@@ -30,6 +31,9 @@ class GameObject : public Object {
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void setLayer(int layer);
+  // At most one watcher hears of this object's pose and layer changes; null for none.
+  ObjectWatcher* watcher() const { return watcher_; }
+  void setWatcher(ObjectWatcher* watcher) { watcher_ = watcher; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -122,6 +126,7 @@ class GameObject : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  ObjectWatcher* watcher_ = nullptr;  // before components_, so it outlives them
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;

@@ -222,6 +222,7 @@ void Transform::markDirty() {
   if (dirty_ && version_ != 0) return;
   dirty_ = true;
   version_ = nextVersion();
+  if (owner_->watcher_) owner_->watcher_->objectChanged(*owner_);
   for (size_t i = 0; i < childCount(); ++i) child(i).markDirty();
 }
 

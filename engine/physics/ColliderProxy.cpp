@@ -25,6 +25,7 @@ ColliderProxy::ColliderProxy(PhysicsWorld& world, Collider& collider)
 ColliderProxy::~ColliderProxy() {
   if (!world_) return;
   leave();
+  track(Tracking::None);
   std::erase(world_->colliders_, this);
 }
 
@@ -72,6 +73,15 @@ void ColliderProxy::setBody(BodyProxy* body) {
   bodyObject_ = holder && holder != &collider_->gameObject() ? holder->id() : ObjectId{};
 }
 
+void ColliderProxy::track(Tracking how) {
+  if (how == tracking_) return;
+  if (tracking_ == Tracking::EveryStep) std::erase(world_->polled_, this);
+  if (tracking_ == Tracking::OnChange) world_->unwatch(collider_->gameObject());
+  tracking_ = how;
+  if (how == Tracking::EveryStep) world_->polled_.push_back(this);
+  if (how == Tracking::OnChange) world_->watch(collider_->gameObject());
+}
+
 void ColliderProxy::standAlone(BodyProxy* follows) {
   refreshFilter();
   owner_.collider = this;
@@ -93,6 +103,7 @@ void ColliderProxy::standAlone(BodyProxy* follows) {
   object_->setWorldTransform(toBt(collider_->shapePose()));
   seenVersion_ = collider_->transform().version();
   world_->bulletWorld().addCollisionObject(object_.get());
+  track(moving ? Tracking::EveryStep : Tracking::OnChange);
 }
 
 void ColliderProxy::joinCompound(BodyProxy& body) {
@@ -101,6 +112,7 @@ void ColliderProxy::joinCompound(BodyProxy& body) {
   setBody(&body);
   inCompound_ = true;
   body.addCollider(*this);
+  track(Tracking::EveryStep);
 }
 
 void ColliderProxy::leave() {
@@ -131,6 +143,7 @@ bool ColliderProxy::syncFromTransform() {
 
 void ColliderProxy::detachWorld() {
   leave();
+  track(Tracking::None);
   world_ = nullptr;
 }
 

@@ -50,6 +50,12 @@ class ColliderProxy {
     return listenersStep_ == step ? listeners_ : lookUpListeners(step);
   }
 
+  // How the world learns that the collider moved: looked at every step (in or following a
+  // body, a controller) or told by its object (static). Kept while the collider leaves and
+  // joins again, until it takes another place or goes.
+  enum class Tracking { None, EveryStep, OnChange };
+  Tracking tracking() const { return tracking_; }
+
   void buildShape();
   // Joins the world as a collision object of its own; `follows` is the body a trigger moves
   // with (null for static colliders and controllers).
@@ -67,6 +73,7 @@ class ColliderProxy {
   // Layers, masks and the trigger flag as the object, collider and world now say.
   void refreshFilter();
   void setBody(BodyProxy* body);
+  void track(Tracking how);
   HookMask lookUpListeners(uint64_t step) const;
 
   PhysicsWorld* world_;
@@ -76,6 +83,7 @@ class ColliderProxy {
   Vec3 builtScale_{1, 1, 1};
   int layer_ = 0;
   bool inCompound_ = false;
+  Tracking tracking_ = Tracking::None;
   std::unique_ptr<btCollisionObject> object_;
   CollisionOwner owner_;
   ObjectId bodyObject_;

@@ -90,13 +90,22 @@ void PhysicsWorld::fixedStep(float dt) {
 }
 
 void PhysicsWorld::syncTransforms() {
-  for (ColliderProxy* c : colliders_) {
-    if (c->layer() != c->collider().gameObject().layer()) {
-      rejoin(*c);
-    } else if (c->syncFromTransform() && c->scaleChanged()) {
-      reshape(c->collider());
+  // Taking a collider up never moves it between the polled and the watched ones (only a body
+  // coming or going does), so the list holds still; indices survive a push all the same.
+  for (size_t i = 0; i < polled_.size(); ++i) sync(*polled_[i]);
+  std::swap(changed_, draining_);
+  for (const ObjectId id : draining_) {
+    // Only game objects are watched, and an id never names anything else.
+    const auto* object = static_cast<const GameObject*>(Object::resolve(id));
+    if (!object) continue;
+    for (Collider* c : object->getComponents<Collider>()) {
+      const ColliderProxy* p = c->proxy_.get();
+      if (p && p->world() == this && p->tracking() == ColliderProxy::Tracking::OnChange) {
+        sync(*c->proxy_);
+      }
     }
   }
+  draining_.clear();
   for (BodyProxy* b : bodies_) {
     if (b->layer() != b->rigidbody().gameObject().layer()) b->release();
     if (b->syncFromTransform() && b->scaleChanged()) {
@@ -104,6 +113,29 @@ void PhysicsWorld::syncTransforms() {
       for (ColliderProxy* c : b->colliders()) c->buildShape();
     }
   }
+}
+
+void PhysicsWorld::sync(ColliderProxy& c) {
+  if (c.layer() != c.collider().gameObject().layer()) {
+    rejoin(c);
+  } else if (c.syncFromTransform() && c.scaleChanged()) {
+    reshape(c.collider());
+  }
+}
+
+void PhysicsWorld::watch(GameObject& object) {
+  if (watched_[&object]++ == 0) object.setWatcher(this);
+}
+
+void PhysicsWorld::unwatch(GameObject& object) {
+  const auto it = watched_.find(&object);
+  if (it == watched_.end() || --it->second > 0) return;
+  watched_.erase(it);
+  object.setWatcher(nullptr);
+}
+
+void PhysicsWorld::objectChanged(GameObject& object) {
+  changed_.push_back(object.id());
 }
 
 void PhysicsWorld::flush() {

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/EngineSystem.h"
+#include "core/ObjectId.h"
+#include "core/ObjectWatcher.h"
 #include "math/Mathf.h"
 #include "math/Types.h"
 #include "physics/Pose.h"
@@ -40,7 +43,7 @@ struct ContactPair;
 // sends trigger and collision enter/stay/exit, found by comparing the touching collider pairs
 // of this step with those of the step before. One world exists at a time;
 // PhysicsWorld::current() reaches it (the Physics facade does so for behaviours).
-class PhysicsWorld : public EngineSystem {
+class PhysicsWorld : public EngineSystem, private ObjectWatcher {
  public:
   PhysicsWorld();
   ~PhysicsWorld() override;
@@ -92,7 +95,9 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Penetration> penetrations(const btConvexShape& shape, const Pose& pose,
                                         const QueryFilter& filter = {});
 
-  // Takes up every transform that moved since the last step (the step does this itself).
+  // Takes up every transform that moved since the last step (the step does this itself): the
+  // colliders that move with something are looked at every time, static ones only when their
+  // object told the world it changed, so the city's thousands of fixed boxes cost nothing.
   void syncTransforms();
 
   // Static geometry, for building navigation meshes: solid colliders with no attached body,
@@ -116,6 +121,12 @@ class PhysicsWorld : public EngineSystem {
   void addBody(Rigidbody& rigidbody);
   void removeBody(Rigidbody& rigidbody);
   void bodySettingsChanged(BodyProxy& body);
+  // Static colliders' objects tell the world of their changes; counted per object, since an
+  // object may hold several.
+  void watch(GameObject& object);
+  void unwatch(GameObject& object);
+  void objectChanged(GameObject& object) override;
+  void sync(ColliderProxy& collider);
 
   // Into the world as what it is now: a child of its nearest body, or an object of its own.
   void place(ColliderProxy& collider);
@@ -140,6 +151,10 @@ class PhysicsWorld : public EngineSystem {
   std::unique_ptr<ContactTracker> contacts_;
   std::unique_ptr<WorldQueries> queries_;
   std::vector<ColliderProxy*> colliders_;  // in the order they joined
+  std::vector<ColliderProxy*> polled_;     // those that move with a body or are controllers
+  std::unordered_map<const GameObject*, int> watched_;
+  std::vector<ObjectId> changed_;  // objects with static colliders that changed since the step
+  std::vector<ObjectId> draining_;
   std::vector<BodyProxy*> bodies_;
   Vec3 gravity_{0, -9.81f, 0};
   std::array<uint32_t, 32> layerMatrix_;

@@ -133,6 +133,48 @@ TEST_F(Bodies, CollidersMoveWithTheBodyOfTheirNearestAncestor) {
   EXPECT_EQ(&hit->collider->gameObject(), &hull) << "the hull stays in the world, static";
 }
 
+TEST_F(Bodies, StaticCollidersFollowTheirObjectThroughParentsScaleAndChangesOfPlace) {
+  GameObject& district = object("district", {0, 0, 0});
+  GameObject& block = object("block", {0, 0, 0}, &district);
+  GameObject& wall = object("wall", {0, 1, 10}, &block);
+  auto& first = wall.addComponent<BoxCollider>();
+  first.setSize({4, 2, 0.5f});
+  wall.addComponent<BoxCollider>().setSize({4, 2, 0.5f});
+  const auto wallBelow = [this, &wall](float x, float z) {
+    const auto hit = world().raycast({x, 5, z}, {0, -1, 0}, 10);
+    return hit && &hit->collider->gameObject() == &wall;
+  };
+  t.step();
+
+  district.transform().setPosition({20, 0, 0});
+  t.step();
+  EXPECT_TRUE(wallBelow(20, 10)) << "a grandparent's move reaches the wall";
+  EXPECT_FALSE(wallBelow(0, 10));
+
+  block.transform().setLocalPosition({0, 0, 5});
+  t.step();
+  EXPECT_TRUE(wallBelow(20, 15)) << "and so does the next one, after the world read the pose";
+
+  block.transform().setLocalScale({3, 1, 1});
+  t.step();
+  EXPECT_TRUE(wallBelow(25, 15)) << "the parent's scale widens the box";
+
+  first.setEnabled(false);
+  district.transform().setPosition({-20, 0, 0});
+  t.step();
+  EXPECT_TRUE(wallBelow(-20, 15)) << "the collider left on the object still follows it";
+
+  auto& body = block.addComponent<Rigidbody>();
+  body.setKinematic(true);
+  block.transform().setPosition({-20, 0, 30});
+  t.step();
+  EXPECT_TRUE(wallBelow(-20, 40)) << "in a body's compound";
+  body.setEnabled(false);
+  district.transform().setPosition({-40, 0, 0});
+  t.step();
+  EXPECT_TRUE(wallBelow(-40, 40)) << "static again once the body is gone";
+}
+
 struct SpinCase {
   const char* name;
   bool freeze;

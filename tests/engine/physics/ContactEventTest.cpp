@@ -224,6 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   w.setLayerCollision(3, 9, false);
                                   box.setLayer(9);
                                 },
+                                false},
+                      LayerCase{"staticLayerChangedLater",
+                                [](PhysicsWorld& w, GameObject& floor, GameObject&) {
+                                  w.setLayerCollision(8, 9, false);
+                                  floor.setLayer(9);
+                                },
                                 false}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -1,57 +1,16 @@
 #include "RealScenes.h"
 
-#include <memory>
 #include <stdexcept>
 
-#include "actors/ActorComponents.h"
-#include "ads/AdComponents.h"
-#include "anim/Animation.h"
-#include "anim/AnimationContent.h"
+#include "GameContent.h"
 #include "anim/BoneShape.h"
-#include "audio/AudioSystem.h"
-#include "audio/SoundBank.h"
-#include "cameras/CameraComponents.h"
-#include "level/LevelComponents.h"
-#include "menus/MenuComponents.h"
-#include "nav/NavigationSystem.h"
-#include "physics/PhysicsWorld.h"
-#include "player/PlayerComponents.h"
-#include "render/MaterialFile.h"
-#include "render/MaterialNames.h"
-#include "render/RenderSystem.h"
-#include "scene_io/ComponentRegistry.h"
-#include "scene_io/ContentFolder.h"
-#include "shop/ShopComponents.h"
 #include "state/GameConstants.h"
-#include "ui/UiSystem.h"
 
 namespace vigil::test {
 
 void RealScenes::SetUp() {
   game::GameConstants::reset();
-  ComponentRegistry& r = ComponentRegistry::global();
-  RenderSystem::registerComponents(r);
-  AudioSystem::registerComponents(r);
-  Animation::registerComponents(r);
-  NavigationSystem::registerComponents(r);
-  UiSystem::registerComponents(r);
-  PhysicsWorld::registerComponents(r);
-  game::AdComponents::registerComponents(r);
-  game::MenuComponents::registerComponents(r);
-  game::ShopComponents::registerComponents(r);
-  game::LevelComponents::registerComponents(r);
-  game::PlayerComponents::registerComponents(r);
-  game::ActorComponents::registerComponents(r);
-  game::CameraComponents::registerComponents(r);
-  const std::shared_ptr<ContentFolder> folder =
-      ContentFolder::open(ContentFolder::locate(), t.engine());
-  MaterialFile::install(folder->assets(), ContentFolder::locate() / "materials");
-  SoundBank::install(folder->assets());
-  AnimationContent::install(folder->assets(), ContentFolder::locate() / "anim");
-  MaterialNames::setSource([folder](const std::string& name, std::string& error) {
-    return folder->assets().find<Material>(name, error);
-  });
-  folder->registerScenes();
+  installGameContent(t.engine());
   stage.startAdService();
 }
 
