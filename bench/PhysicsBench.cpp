@@ -256,7 +256,7 @@ BENCHMARK(BM_PhysicsBuildings)
     ->Unit(benchmark::kMicrosecond);
 
 const RegisterRatio buildingsRatio("physics_1300_buildings", "BM_PhysicsBuildings/1300" + kRun,
-                                   "BM_PhysicsBuildings/0" + kRun, 1.5);
+                                   "BM_PhysicsBuildings/0" + kRun, 1.3);
 
 }  // namespace
 }  // namespace vigil::bench
