@@ -180,7 +180,7 @@ TEST(NavMeshCache, RefusesTilesThatWouldLeadDetourAstrayWhateverTheChecksumSays)
       {"no room for links", [&](Bytes& b) { put(b, t, &h.maxLinkCount, 0); }, "no room for links"},
       {"a count that does not match the size", [&](Bytes& b) { put(b, t, &h.vertCount, 3); },
        "size does not match"},
-      {"cut short", [](Bytes& b) { b.resize(b.size() - 4); }, "size does not match"},
+      {"cut short", [](Bytes& b) { b.erase(b.end() - 4, b.end()); }, "size does not match"},
       {"a polygon corner past the vertices",
        [&](Bytes& b) { put(b, t, &t.polys[0].verts[0], static_cast<unsigned short>(h.vertCount)); },
        "missing vertex"},
