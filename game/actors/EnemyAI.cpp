@@ -54,9 +54,13 @@ void EnemyAI::start() {
   target = player();
 }
 
+// The avatar in play. The manager's `player` is the car, which stays where the hero left it,
+// switched off, while he fights on foot at a crime scene; the hero is the one to go for then.
 GameObject* EnemyAI::player() const {
   const GamePlayManager* manager = gpm.get();
-  return manager ? manager->player.get() : nullptr;
+  if (!manager) return nullptr;
+  GameObject* hero = manager->playerCharacter.get();
+  return hero && hero->activeInHierarchy() ? hero : manager->player.get();
 }
 
 void EnemyAI::fixedUpdate() {

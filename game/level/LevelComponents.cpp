@@ -16,6 +16,7 @@
 #include "level/MyTest.h"
 #include "level/Obstacles.h"
 #include "level/PickUpScript.h"
+#include "level/RevealAtKillCount.h"
 #include "level/RotateAround.h"
 #include "level/ScalingObject.h"
 #include "level/SirenScript.h"
@@ -46,6 +47,7 @@ void LevelComponents::registerComponents(ComponentRegistry& registry) {
   registry.add<BgSoundController>("BgSoundController");
   registry.add<RotateAround>("RotateAround");
   registry.add<SirenScript>("SirenScript");
+  registry.add<RevealAtKillCount>("RevealAtKillCount");
   // The packages the gameplay scene is built with.
   registry.add<ScreenFader>("ScreenFader");
   registry.add<CarController>("CarController");

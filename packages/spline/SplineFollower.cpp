@@ -13,15 +13,20 @@ void SplineFollower::reflect(ClassBuilder& c) {
   c.field("path", &SplineFollower::path_)
       .field("speed", &SplineFollower::speed_)
       .field("loop", &SplineFollower::loop_)
+      .field("startDistance", &SplineFollower::startDistance_)
       .method("Stop", &SplineFollower::stop)
       .method("Pause", &SplineFollower::pause)
       .method("Resume", &SplineFollower::resume);
 }
 
 void SplineFollower::stop() {
-  distance_ = speed_ < 0 && path_ ? path_->length() : 0;
   state_ = State::Stopped;
-  if (const SplinePath* path = path_.get()) place(*path);
+  if (const SplinePath* path = path_.get()) {
+    distance_ = startOn(*path);
+    place(*path);
+  } else {
+    distance_ = 0;
+  }
 }
 
 void SplineFollower::pause() {
@@ -33,7 +38,20 @@ void SplineFollower::resume() {
 }
 
 void SplineFollower::start() {
-  if (const SplinePath* path = path_.get()) place(*path);
+  if (const SplinePath* path = path_.get()) {
+    distance_ = startOn(*path);
+    place(*path);
+  }
+}
+
+float SplineFollower::startOn(const SplinePath& path) const {
+  const float length = path.length();
+  const float along = speed_ < 0 ? length - startDistance_ : startDistance_;
+  // The end itself stays the end: wrapped to 0, a backwards rider of an open path would set
+  // off from the wrong end.
+  if (along >= 0 && along <= length) return along;
+  if ((loop_ || path.closed()) && length > 0) return Mathf::repeat(along, length);
+  return Mathf::clamp(along, 0.0f, length);
 }
 
 void SplineFollower::fixedUpdate() {

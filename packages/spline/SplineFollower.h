@@ -10,8 +10,11 @@ namespace vigil {
 // Moves its object along a path at a steady speed, facing the way it goes, once per fixed step
 // (so a kinematic Rigidbody on the object is carried along and pushes what is in its way). At the
 // end of the path it stops, or with `loop` goes round again (from the start of an open path). A
-// negative speed runs the path backwards. Switching the component off halts it where it is;
-// pause() holds it until resume(), whatever else happens.
+// negative speed runs the path backwards. It sets off `startDistance` metres into its way: along
+// the path from its first point, or back from its last with a negative speed (so several riders
+// of one path start apart); the offset wraps round a closed or looping path and is clamped to an
+// open one. Switching the component off halts it where it is; pause() holds it until resume(),
+// whatever else happens.
 class SplineFollower : public Component {
  public:
   enum class State { Moving, Paused, Stopped, Finished };
@@ -24,11 +27,13 @@ class SplineFollower : public Component {
   void setSpeed(float speed) { speed_ = speed; }
   bool loop() const { return loop_; }
   void setLoop(bool loop) { loop_ = loop; }
+  float startDistance() const { return startDistance_; }
+  void setStartDistance(float metres) { startDistance_ = metres; }
   // How far along the path it is.
   float distance() const { return distance_; }
   State state() const { return state_; }
 
-  // Halts and goes back to the start of the path.
+  // Halts and goes back to where it set off (`startDistance` into its way).
   void stop();
   // Halts where it is, until resume().
   void pause();
@@ -41,10 +46,13 @@ class SplineFollower : public Component {
 
  private:
   void place(const SplinePath& path);
+  // Where on `path` it sets off, `startDistance` into its way.
+  float startOn(const SplinePath& path) const;
 
   Ref<SplinePath> path_;
   float speed_ = 5;
   bool loop_ = true;
+  float startDistance_ = 0;
   float distance_ = 0;
   State state_ = State::Moving;
 };

@@ -267,6 +267,47 @@ TEST_F(Gunmen, AWallStopsTheBulletAndTheBulletsAreSpentOnTheirWay) {
   EXPECT_FALSE(rifle.flash->activeSelf());
 }
 
+// At a crime scene the manager's player is the car, left switched off where the hero got out;
+// the hero on foot is who the gunmen go for. Once he is off again (back in the car, as in the
+// middle of level 9) they go for the car, and a bullet stops at its body, hurting no one.
+TEST_F(Gunmen, HeGoesForTheHeroOnFootAndForTheCarOtherwise) {
+  GameObject& car = object("Car", {-30, 0, 30});
+  car.setTag("Player");
+  auto& body = car.addComponent<BoxCollider>();
+  body.setSize({1.8f, 1.6f, 4});
+  body.setCenter({0, 0.8f, 0});
+  car.addComponent<Rigidbody>();
+  car.setActive(false);
+  manager->player = &car;
+  manager->playerCharacter = player;
+  EnemyAI& ai = gunman({0, 0, 40});
+  auto& rifle = *ai.gameObject().getComponent<game::GunmanRifle>();
+  rifle.spread = 0;
+
+  struct Case {
+    bool heroOnFoot;
+    GameObject* expected;
+  };
+  for (const Case& c : {Case{true, player}, Case{false, &car}}) {
+    SCOPED_TRACE(c.heroOnFoot ? "hero on foot" : "hero in the car");
+    player->setActive(c.heroOnFoot);
+    car.setActive(!c.heroOnFoot);
+    t.step();
+    const Vec3 at = c.expected->transform().position();
+    EXPECT_EQ(ai.target.get(), c.expected);
+    EXPECT_TRUE(Mathf::vecEqual(agent(ai).destination(), at));
+    EXPECT_NEAR(glm::dot(ai.transform().forward(), glm::normalize(at - ai.transform().position())),
+                1, 1e-4f);
+  }
+
+  rifle.Shoot();
+  EXPECT_NEAR(rifle.tracer->positions.back().x, -30, 1.1f) << "the bullet stops at the car";
+  EXPECT_FALSE(rifle.impact->gameObject().activeSelf());
+  t.stepSeconds(0.2);
+  EXPECT_FLOAT_EQ(playerHealth->health, 100);
+  EXPECT_THAT(problems(), ::testing::IsEmpty());
+}
+
 // The hero of the game's content punches a gunman standing before him. His blows lower the bar
 // the gunman's HealthScript shares with EnemyAI; the gunman dies by his bar, and his death is
 // counted once, however many blows land after it.

@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "core/GameObject.h"
 #include "level/Timer.h"
+#include "player/HealthScript.h"
 #include "state/GameConstants.h"
 
 namespace vigil::test {
@@ -32,6 +33,36 @@ TEST_F(AutoplayEndings, ALostLevelEndsTheRunWithItsFailure) {
   EXPECT_TRUE(active("PanelsCanvas/LevelFailPanel"));
   EXPECT_TRUE(t.app().quitRequested());
   EXPECT_EQ(t.app().exitCode(), 0);
+}
+
+// The hero on his last legs at the fuel station: the gang beats him down and the level is lost.
+TEST_F(AutoplayEndings, TheHerosDeathLosesTheLevel) {
+  startBot();
+  play(1, 3);
+  auto* health = object("PlayerCharacter").getComponent<game::HealthScript>();
+  health->health = 6;
+  runUntilResults(1, 120);
+  ASSERT_EQ(results().size(), 1u);
+  EXPECT_EQ(results()[0].outcome, Autoplay::Outcome::Failed);
+  EXPECT_TRUE(health->characterDied);
+  EXPECT_GT(object("LevelTimer").getComponent<game::Timer>()->timeLeft, 1);
+  EXPECT_TRUE(active("PanelsCanvas/LevelFailPanel"));
+}
+
+// A police officer standing in the car's lane on the way to the park: the bot runs him down.
+TEST_F(AutoplayEndings, RunningIntoAProtectedCivilianLosesTheLevel) {
+  startBot();
+  play(1, 1);
+  const Vec3 start = object("PlayerCar").transform().position();
+  const Vec3 waypoint = object("CarLevels/Level1/Checkpoint1").transform().position();
+  Vec3 inTheWay = (start + waypoint) * 0.5f;
+  inTheWay.y = 0;
+  object("CarLevels/Level1/Gang/Police1").transform().setPosition(inTheWay);
+  runUntilResults(1, 60);
+  ASSERT_EQ(results().size(), 1u);
+  EXPECT_EQ(results()[0].outcome, Autoplay::Outcome::Failed);
+  EXPECT_FALSE(active("PlayerCharacter")) << "lost on the road, before the crime scene";
+  EXPECT_GT(object("LevelTimer").getComponent<game::Timer>()->timeLeft, 1);
 }
 
 TEST_F(AutoplayEndings, ALevelWithoutAResultInTimeEndsTheRunAsTimedOut) {

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ostream>
+#include <vector>
 
 #include "AutoplayFixture.h"
 #include "player/HealthScript.h"
@@ -15,26 +16,33 @@ using game::GameConstants;
 struct Level {
   int mode;
   int level;
-  const char* gang = "Brawler";  // who waits at the crime scene when the level has nobody there
 };
 
 void PrintTo(const Level& l, std::ostream* out) {
-  *out << "mode " << l.mode << " level " << l.level << " against " << l.gang;
+  *out << "mode " << l.mode << " level " << l.level;
 }
 
 std::string nameOf(const testing::TestParamInfo<Level>& info) {
-  return "Mode" + std::to_string(info.param.mode) + "Level" + std::to_string(info.param.level) +
-         info.param.gang;
+  return "Mode" + std::to_string(info.param.mode) + "Level" + std::to_string(info.param.level);
+}
+
+std::vector<Level> everyLevel() {
+  std::vector<Level> all;
+  for (int mode : {1, 2}) {
+    for (int level = 1; level <= 9; ++level) all.push_back({mode, level});
+  }
+  return all;
 }
 
 class AutoplayLevels : public AutoplayFixture, public testing::WithParamInterface<Level> {};
 
 // From the scene's start to the result panel with nothing but the bot's input: the drive
-// through the checkpoints, the hero's arrival, the fight until the kill goal ends the level.
+// through the checkpoints, the hero's arrival, the fight until the kill goal ends the level (in
+// level 9 the second drive and the walk to the finish).
 TEST_P(AutoplayLevels, PlaysTheLevelToItsCompletionPanel) {
   const Level l = GetParam();
   startBot();
-  play(l.mode, l.level, l.gang);
+  play(l.mode, l.level);
   const auto wallStart = std::chrono::steady_clock::now();
   runUntilResults(1, 300);
   const double wall =
@@ -51,10 +59,7 @@ TEST_P(AutoplayLevels, PlaysTheLevelToItsCompletionPanel) {
   RecordProperty("wallSeconds", std::to_string(wall));
 }
 
-INSTANTIATE_TEST_SUITE_P(Placeholders, AutoplayLevels,
-                         testing::Values(Level{1, 3}, Level{2, 3}, Level{1, 1}, Level{2, 2},
-                                         Level{1, 4, "Gunman"}),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(Stories, AutoplayLevels, testing::ValuesIn(everyLevel()), nameOf);
 
 }  // namespace
 }  // namespace vigil::test

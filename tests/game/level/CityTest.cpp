@@ -33,8 +33,8 @@ constexpr float kRoad = 0.0f;       // the road surface
 constexpr float kLevel = 0.02f;     // how far a ray may find a flat surface off its height
 constexpr float kPavement = 0.15f;  // the top of kerbs, pavements and block slabs
 
-// The gameplay scene with its city, loaded for a level that switches nothing on, so only the
-// city's own colliders stand in the world.
+// The gameplay scene with its city, loaded for a level that switches nothing on and with its
+// street life switched off, so only the city's own colliders stand in the world.
 class City : public LevelFixture {
  protected:
   void SetUp() override {
@@ -46,7 +46,12 @@ class City : public LevelFixture {
     GameConstants::activeLevel = 10;
     t.loadScene("GamePlay");
     ASSERT_EQ(t.engine().activeSceneName(), "GamePlay");
+    quietStreets();
     t.step();
+  }
+
+  void quietStreets() {
+    if (GameObject* life = t.engine().find("StreetLife")) life->setActive(false);
   }
 
   PhysicsWorld& physics() { return t.app().physics(); }
@@ -82,6 +87,7 @@ class City : public LevelFixture {
 TEST_F(City, TheCarDrivesAlongAStreetAndOverTheBridgeOnAnEvenKeel) {
   GameConstants::activeLevel = 1;  // a car level: the car is in play
   t.loadScene("GamePlay");
+  quietStreets();
   GameObject& car = object("PlayerCar");
   auto* controller = car.getComponent<CarController>();
   ASSERT_NE(controller, nullptr);

@@ -85,6 +85,49 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"backwardsLoops", -6, true, 10, SplineFollower::State::Moving}),
     [](const auto& p) { return std::string(p.param.name); });
 
+struct StartCase {
+  const char* name;
+  float speed;
+  bool loop;
+  float startDistance;
+  float expectedDistance;  // after the first 0.02 s step on the 20 m path
+};
+
+class Starts : public Followers, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(Starts, SetOffTheirStartDistanceIntoTheirWay) {
+  const StartCase& c = GetParam();
+  SplineFollower& f = follower(straightPath(), c.speed, c.loop);
+  f.setStartDistance(c.startDistance);
+  t.step();
+  EXPECT_NEAR(f.distance(), c.expectedDistance, 1e-3f);
+  EXPECT_NEAR(at(f).x, c.expectedDistance, 1e-2f) << "placed there";
+
+  t.stepSeconds(1);
+  f.stop();
+  EXPECT_NEAR(f.distance(), c.expectedDistance - c.speed * 0.02f, 1e-3f)
+      << "stop goes back to where it set off";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Starts,
+    ::testing::Values(StartCase{"along", 5, false, 8, 8.1f},
+                      StartCase{"wrappedRoundALoop", 5, true, 28, 8.1f},
+                      StartCase{"wrappedBackwardsBelowZero", 5, true, -3, 17.1f},
+                      StartCase{"clampedBelowTheStart", 5, false, -3, 0.1f},
+                      StartCase{"backwardsFromTheEnd", -5, false, 8, 11.9f},
+                      StartCase{"backwardsAtTheEnd", -5, false, 0, 19.9f},
+                      StartCase{"backwardsLoopingAtTheEnd", -5, true, 0, 19.9f}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Followers, AStartBeyondTheEndOfAnOpenPathFinishesThere) {
+  SplineFollower& f = follower(straightPath(), 5, false);
+  f.setStartDistance(28);
+  t.step();
+  EXPECT_NEAR(f.distance(), 20, 1e-3f);
+  EXPECT_EQ(f.state(), SplineFollower::State::Finished);
+}
+
 TEST_F(Followers, PauseHoldsUntilResumeAndStopGoesBackToTheStart) {
   SplineFollower& f = follower(straightPath(), 2, false);
   t.stepSeconds(1);

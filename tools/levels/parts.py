@@ -1,0 +1,122 @@
+"""The pieces a level is built from, as objects of the scene file: waypoints, crime scenes,
+gangsters, bystanders and props. Positions are world positions (x east, z north, y up)."""
+
+import math
+
+GPM = "GamePlayManager"
+CHECKPOINT_SOUND = "CheckpointSound"
+STANDING = 0.2  # feet on the ground: just above a block's slab, a short drop onto the road
+
+
+def num(value):
+    """Rounded to the millimetre, whole numbers without a fraction."""
+    value = round(float(value), 3)
+    if value == 0:
+        return 0
+    return int(value) if value.is_integer() else value
+
+
+def vec(values):
+    return [num(v) for v in values]
+
+
+def yaw_towards(dx, dz):
+    """The turn about the vertical that points an object's forward axis (+z) along (dx, dz)."""
+    return num(math.degrees(math.atan2(dx, dz)))
+
+
+def obj(name, position=None, yaw=None, tag=None, active=None, components=None, children=None,
+        prefab=None, overrides=None):
+    out = {}
+    if prefab:
+        out["prefab"] = prefab
+    out["name"] = name
+    if tag:
+        out["tag"] = tag
+    if position is not None:
+        out["position"] = vec(position)
+    if yaw:
+        out["rotation"] = [0, num(yaw), 0]
+    if active is not None:
+        out["active"] = active
+    if components:
+        out["components"] = components
+    if overrides:
+        out["overrides"] = overrides
+    if children:
+        out["children"] = children
+    return out
+
+
+def glow(shape, size, material, lift):
+    return {"class": "MeshRenderer", "mesh": shape, "size": vec(size), "center": [0, num(lift), 0],
+            "materials": [material], "castShadows": False, "receiveShadows": False}
+
+
+def trigger(size):
+    return {"class": "BoxCollider", "isTrigger": True, "size": vec(size),
+            "center": [0, num(size[1] / 2), 0]}
+
+
+def checkpoint(path, name, at, along, reveal, active, on_foot=False):
+    """A waypoint across the way the player comes: reaching it shows `reveal` (a path).
+    `along` is the way's heading in degrees (0 north, 90 east)."""
+    if on_foot:
+        size, ring = (6, 4, 3), (3, 3, 3)
+    else:
+        size, ring = (16, 6, 6), (8, 5, 8)
+    burst = obj("Burst", active=False, components=[
+        {"class": "MeshRenderer", "mesh": "sphere", "size": [3, 3, 3], "center": [0, 1.5, 0],
+         "materials": ["waypoint_glow"], "castShadows": False}])
+    return obj(name, at, yaw=along, active=active, components=[
+        trigger(size),
+        {"class": "CheckPoints", "nextDestination": reveal, "SoundClick": CHECKPOINT_SOUND,
+         "hitparticles": f"{path}/{name}/Burst"}],
+        children=[obj("Marker", components=[glow("cylinder", ring, "waypoint_glow", ring[1] / 2)]),
+                  burst])
+
+
+def destination(name, at, along, tag, active, width=16, depth=12):
+    """Where the drive ends: "carOut" puts the hero on foot at the crime scene, "Finish" ends
+    the level. The trigger spans the whole carriageway so either way in reaches it."""
+    material = "finish_glow" if tag == "Finish" else "crime_scene_glow"
+    return obj(name, at, yaw=along, tag=tag, active=active, components=[
+        trigger((width, 6, depth)), {"class": "DestinationPoint", "gpm": GPM}],
+        children=[obj("Marker", components=[glow("cylinder", (12, 8, 12), material, 4)])])
+
+
+def brawler(name, at, face, target="PlayerCharacter"):
+    return obj(name, at, yaw=face, prefab="Brawler", overrides={
+        "Brawler": {"components": [{"class": "EnemyMovement", "playerTarget": target}]}})
+
+
+def gunman(name, at, face, fellows, detection, shooting, patrol=None):
+    comps = []
+    if patrol:
+        comps.append({"class": "SplineFollower", "path": patrol})
+    comps.append({"class": "EnemyAI", "detectionDistance": detection,
+                  "shootingDistance": shooting, "enemyFellow": fellows})
+    return obj(name, at, yaw=face, prefab="Gunman", overrides={"Gunman": {"components": comps}})
+
+
+def patrol_path(name, points):
+    return obj(name, components=[{"class": "SplinePath", "closed": True,
+                                  "points": [vec(p) for p in points]}])
+
+
+def bystander(name, at, face, protected):
+    """A civilian standing at the scene; a protected one fails the level when run into."""
+    return obj(name, at, yaw=face, prefab="ProtectedCivilian" if protected else "Civilian")
+
+
+def prop_box(name, at, face, size, material):
+    """A solid prop standing on the ground (an armoured van, a crate)."""
+    return obj(name, at, yaw=face, components=[
+        {"class": "BoxCollider", "size": vec(size), "center": [0, num(size[1] / 2), 0]},
+        {"class": "MeshRenderer", "mesh": "box", "size": vec(size),
+         "center": [0, num(size[1] / 2), 0], "materials": [material]}])
+
+
+def reveal_at_kills(name, count, reveal):
+    return obj(name, components=[{"class": "RevealAtKillCount", "count": count,
+                                  "reveal": reveal}])
