@@ -17,6 +17,7 @@
 #include "level/Obstacles.h"
 #include "level/PickUpScript.h"
 #include "level/RevealAtKillCount.h"
+#include "level/RideAlong.h"
 #include "level/RotateAround.h"
 #include "level/ScalingObject.h"
 #include "level/SirenScript.h"
@@ -48,6 +49,7 @@ void LevelComponents::registerComponents(ComponentRegistry& registry) {
   registry.add<RotateAround>("RotateAround");
   registry.add<SirenScript>("SirenScript");
   registry.add<RevealAtKillCount>("RevealAtKillCount");
+  registry.add<RideAlong>("RideAlong");
   // The packages the gameplay scene is built with.
   registry.add<ScreenFader>("ScreenFader");
   registry.add<CarController>("CarController");

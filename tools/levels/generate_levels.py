@@ -144,12 +144,20 @@ def waypoints(path, drive, last_reveal, on_foot=False):
     return out
 
 
-def drive_level(path, places, story, drive):
+def marker(path, name, target, mode, active=True):
+    vehicle, controls = ("PlayerCar", "CarControls") if mode == 1 else ("PlayerBike",
+                                                                          "BikeControls")
+    return p.distance_marker(name, f"{path}/{target}", vehicle,
+                             f"MainCanvas/{controls}/Distance/Label", active)
+
+
+def drive_level(path, places, story, drive, mode):
     frame = arrival_frame(places, story["place"])
     at, heading = crime_scene(places, story["place"])
     name = "CrimeScene1" if "second" in story else "Destination"
     kids = waypoints(path, drive, f"{path}/{name}")
     kids.append(p.destination(name, at, heading, "carOut", active=False))
+    kids.append(marker(path, "DistanceMarker", name, mode))
     kids.append(p.obj("Gang", children=scene_objects(f"{path}/Gang", story, frame)))
     if "errand" in drive:
         kids += build_errand(path, drive["errand"]["pickups"], drive["errand"]["dropoff"])
@@ -163,8 +171,11 @@ def second_scene(path, places, second):
     x, z, heading = second["waypoint"]
     at, arrive_heading = crime_scene(places, second["place"])
     fx, fz = second["finish"]
+    # The return drive is always in the car (the middle of the level puts the hero back in it).
     return [
-        p.reveal_at_kills("RevealReturn", 2, f"{path}/Return"),
+        p.reveal_at_kills("RevealReturn", 2, f"{path}/Return", hide=f"{path}/DistanceMarker"),
+        marker(path, "DistanceMarker2", "CrimeScene2", 1, active=False),
+        p.reveal_at_kills("RevealMarker2", 2, f"{path}/DistanceMarker2"),
         p.checkpoint(path, "Return", (x, 0, z), heading, f"{path}/CrimeScene2", active=False),
         p.destination("CrimeScene2", at, arrive_heading, "carOut", active=False),
         p.obj("Ship", children=gang_objects(f"{path}/Ship", frame, second["gang"], "Ship")),
@@ -208,7 +219,7 @@ def level_root(places, mode, level):
     if "walks" in story:
         kids = walk_level(path, places, story, story["walks"][vehicle], mode)
     else:
-        kids = drive_level(path, places, story, story["drives"][vehicle])
+        kids = drive_level(path, places, story, story["drives"][vehicle], mode)
     return p.obj(f"Level{level}", active=False, children=kids)
 
 

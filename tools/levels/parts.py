@@ -117,6 +117,19 @@ def prop_box(name, at, face, size, material):
          "center": [0, num(size[1] / 2), 0], "materials": [material]}])
 
 
-def reveal_at_kills(name, count, reveal):
-    return obj(name, components=[{"class": "RevealAtKillCount", "count": count,
-                                  "reveal": reveal}])
+def reveal_at_kills(name, count, reveal, hide=None):
+    fields = {"class": "RevealAtKillCount", "count": count, "reveal": reveal}
+    if hide:
+        fields["hide"] = hide
+    return obj(name, components=[fields])
+
+
+def distance_marker(name, target, vehicle, label, active=True):
+    """The arrow over the vehicle in play pointing at `target`, with the distance left on the
+    driving interface's label."""
+    marker = obj(name, active=active, prefab="DistanceMarker", components=[
+        {"class": "RideAlong", "target": vehicle, "height": 2.1}], overrides={
+        "DistanceMarker": {"components": [{"class": "MyLookAt", "target": target,
+                                           "distTxt": label}]}})
+    marker["scale"] = [3.5, 3.5, 3.5]  # the prefab's arrow is a hand's length; this one is seen from a car
+    return marker

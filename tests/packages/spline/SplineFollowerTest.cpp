@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, Starts,
     ::testing::Values(StartCase{"along", 5, false, 8, 8.1f},
                       StartCase{"wrappedRoundALoop", 5, true, 28, 8.1f},
-                      StartCase{"wrappedBackwardsBelowZero", 5, true, -3, 17.1f},
+                      StartCase{"negativeWrappedRoundALoop", 5, true, -3, 17.1f},
                       StartCase{"clampedBelowTheStart", 5, false, -3, 0.1f},
                       StartCase{"backwardsFromTheEnd", -5, false, 8, 11.9f},
                       StartCase{"backwardsAtTheEnd", -5, false, 0, 19.9f},

@@ -1,0 +1,23 @@
+#include "level/RideAlong.h"
+
+#include "core/ClassBuilder.h"
+#include "core/GameObject.h"
+
+namespace vigil::game {
+
+void RideAlong::reflect(ClassBuilder& c) {
+  c.field("target", &RideAlong::target).field("height", &RideAlong::height);
+}
+
+void RideAlong::lateUpdate() {
+  const GameObject* carrier = target.get();
+  const bool inPlay = carrier && carrier->activeInHierarchy();
+  GameObject& self = gameObject();
+  for (size_t i = 0; i < self.childCount(); ++i) {
+    GameObject& part = self.child(i);
+    if (part.activeSelf() != inPlay) part.setActive(inPlay);
+  }
+  if (inPlay) transform().setPosition(carrier->transform().position() + Vec3(0, height, 0));
+}
+
+}  // namespace vigil::game
