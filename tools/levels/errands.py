@@ -1,14 +1,6 @@
 """A level's passenger errand in the gameplay scene's object form: twelve waiting passengers
 (the `Passenger` prefab), their drop-off points (the `DropOff` prefab) and the `FreeModeManager`
-that picks one pair of them each time the level starts.
-
-    python3 tools/levels/errands.py LEVEL_PATH < {"pickups": [[x, y, z, yaw], ...],
-                                                  "dropoff": [x, y, z]}
-
-prints the objects build_errand returns, as JSON."""
-
-import json
-import sys
+that picks one pair of them each time the level starts."""
 
 PASSENGERS = 12  # the manager draws an index from 0 to 11
 GAMEPLAY_MANAGER = "GamePlayManager"
@@ -65,17 +57,3 @@ def build_errand(level_path, pickups, dropoff, gpm=GAMEPLAY_MANAGER, seat=SEAT):
     }
     return [{"name": "Errand", "components": [manager], "children": passengers + drop_offs}]
 
-
-def main(argv):
-    if len(argv) != 2:
-        sys.exit(__doc__)
-    try:
-        spec = json.load(sys.stdin)
-        objects = build_errand(argv[1], spec["pickups"], spec["dropoff"])
-    except (ValueError, KeyError, TypeError) as e:
-        sys.exit(f"errands.py: {e}")
-    print(json.dumps(objects))
-
-
-if __name__ == "__main__":
-    main(sys.argv)

@@ -21,9 +21,9 @@ LOOKS = ["civilian_a", "civilian_b"]
 # (Lane03..10) and the east-west ones (Lane11..18) a block wide, the bridge loop and the highway
 # (open paths tunnel to tunnel, fast lane first).
 LANES = ([("Lane01", 3, 9.0), ("Lane02", 3, 8.5)] +
-         [(f"Lane{n:02d}", 2, 7.5 + 0.25 * (n % 5)) for n in range(3, 19)] +
+         [(f"Lane{n:02d}", 2 if n % 2 else 1, 7.5 + 0.25 * (n % 5)) for n in range(3, 19)] +
          [("Lane19", 1, 7.0)] +
-         [(f"Highway{way}{k}", 2, 18.0 - 2.0 * k) for way in ("East", "West") for k in (1, 2, 3)])
+         [(f"Highway{way}{k}", 1, 18.0 - 2.0 * k) for way in ("East", "West") for k in (1, 2, 3)])
 TRAMS = 2
 TRAM_SPEED = 6.0
 # (walk, people, speed): half the walks go round the other way.

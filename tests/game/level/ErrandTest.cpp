@@ -1,20 +1,17 @@
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cmath>
 #include <functional>
 #include <glm/geometric.hpp>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "GameContent.h"
 #include "LevelFixture.h"
 #include "level/FreeModeManager.h"
+#include "math/Rotation.h"
+#include "physics/BoxCollider.h"
+#include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
-#include "scene_io/ContentFolder.h"
-#include "scene_io/SceneFileLoader.h"
 #include "vehicle/CarController.h"
 #include "vehicle/VehicleDriverInput.h"
 
@@ -22,98 +19,82 @@ namespace vigil::test {
 namespace {
 
 using game::GameConstants;
-using nlohmann::json;
 
-constexpr const char* kLevel = "CarLevels/Level4";
-constexpr double kLane = 205.25;  // the outer northbound lane of the street x = 200
-constexpr double kKerb = 207;     // where the pavement east of that street begins
+constexpr const char* kErrand = "CarLevels/Level6/Errand";
+constexpr float kRoad = 0.0f;           // the road surface
+constexpr float kPavement = 0.15f;      // the top of kerbs and pavements
+constexpr float kLaneFromKerb = 1.75f;  // the middle of the near lane
+constexpr float kCarHalfWidth = 0.9f;
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// What the level generator's errand module makes of these points, as the scene file's objects.
-json errandFromTheGenerator(const json& points) {
-  const char* source = std::getenv("VIGIL_SOURCE_DIR");
-  if (!source) throw std::runtime_error("VIGIL_SOURCE_DIR is not set");
-  // The points are numbers only, so they need no quoting beyond the single quotes.
-  const std::string command =
-      "echo '" + points.dump() + "' | python3 '" + source + "/tools/levels/errands.py' " + kLevel;
-  std::string out;
-  int status = -1;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    status = ::pclose(pipe);
-  }
-  if (status != 0) throw std::runtime_error("failed: " + command);
-  return json::parse(out);
-}
-
-// The game's gameplay scene with a passenger errand in mode 1 level 4, made by the level
-// generator's module: the twelve passengers wait on the pavement east of the street x = 200, and
-// every drop-off point is on that street further north. The real car, put on that street, drives.
+// The game's gameplay scene at car mode level 6, whose passenger errand the level generator
+// placed, with the real car; the streets' traffic is switched off to keep its way clear.
 class Errand : public LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
-    std::shared_ptr<ContentFolder> folder = installGameContent(t.engine());
-    json scene = json::parse(readFile(ContentFolder::locate() / "scenes" / "GamePlay.json"));
-    json points = {{"dropoff", {kLane, 0, 118}}, {"pickups", json::array()}};
-    for (int i = 0; i < 12; ++i) points["pickups"].push_back({kKerb + 0.8, 0.15, 20 + 3 * i, -90});
-    json& level = child(child(scene["objects"], "CarLevels")["children"], "Level4");
-    auto& children = level["children"].get_ref<json::array_t&>();
-    for (json& errand : errandFromTheGenerator(points)) {
-      // In place of any errand the level has of its own.
-      std::erase_if(children, [&](const json& o) { return o.value("name", "") == errand["name"]; });
-      children.push_back(errand);
-    }
-    // The errand alone on the streets: no traffic in the car's way.
-    for (json& root : scene["objects"]) {
-      if (root.value("name", "") == "StreetLife") root["active"] = false;
-    }
-    t.engine().registerScene("GamePlay", [folder, &engine = t.engine(), text = scene.dump()] {
-      const BuildContext context{engine, ComponentRegistry::global(), folder->assets()};
-      return std::make_unique<SceneFileLoader>(context, "GamePlay with an errand", text);
-    });
+    installGameContent(t.engine());
     GameConstants::activeMode = 1;
-    GameConstants::activeLevel = 4;
+    GameConstants::activeLevel = 6;
     t.loadScene("GamePlay");
     ASSERT_EQ(t.engine().activeSceneName(), "GamePlay");
+    if (GameObject* traffic = t.engine().find("StreetLife")) traffic->setActive(false);
+    t.step();
+    manager = object(kErrand).getComponent<game::FreeModeManager>();
+    ASSERT_NE(manager, nullptr);
     car = &object("PlayerCar");
     car->getComponent<VehicleDriverInput>()->setEnabled(false);
-    // Onto the outer lane, where a car stops for someone on the pavement.
+  }
+
+  std::string passenger(int index) {
+    return std::string(kErrand) + "/Passenger" + (index < 9 ? "0" : "") + std::to_string(index + 1);
+  }
+  // Where a passenger faces: the road.
+  Vec3 facing(int index) {
+    const Vec3 f = object(passenger(index)).transform().forward();
+    return glm::normalize(Vec3(f.x, 0, f.z));
+  }
+  std::optional<float> groundAt(Vec3 p) {
+    const auto hit = t.app().physics().raycast(p + Vec3(0, 3, 0), {0, -1, 0}, 8,
+                                               {AllLayers, QueryTriggers::Ignore});
+    if (!hit) return std::nullopt;
+    return hit->point.y;
+  }
+
+  // A way along the road at `p`: the first of the four directions with road behind it.
+  Vec3 roadThrough(Vec3 p) {
+    for (const Vec3 way : {Vec3(-1, 0, 0), Vec3(1, 0, 0), Vec3(0, 0, -1), Vec3(0, 0, 1)}) {
+      bool road = true;
+      for (float back = 5; back <= 35; back += 5) {
+        road = road && std::abs(groundAt(p - way * back).value_or(-99) - kRoad) < 0.02f;
+      }
+      if (road) return way;
+    }
+    return Vec3(0);
+  }
+  // Puts the car at rest on the road at `at`, heading along `way`.
+  void place(Vec3 at, Vec3 way) {
     auto* body = car->getComponent<Rigidbody>();
     body->setKinematic(true);
-    car->transform().setPosition({static_cast<float>(kLane), 1, 0});
+    car->transform().setPosition({at.x, 1, at.z});
+    car->transform().setRotation(Rotation::lookRotation(way, {0, 1, 0}));
     t.step();
     body->setKinematic(false);
     t.stepSeconds(1);
   }
-
-  static json& child(json& list, const std::string& name) {
-    for (json& o : list) {
-      if (o.value("name", "") == name) return o;
-    }
-    throw std::runtime_error("no object " + name);
-  }
-
-  // Drives north along the lane at about 10 m/s until `done` holds; false after `limit` s.
-  bool driveUntil(const std::function<bool()>& done, double limit = 15) {
+  // Drives along the line through `from` heading `way` at about 10 m/s until `done` holds;
+  // false after `limit` s.
+  bool driveUntil(Vec3 from, Vec3 way, const std::function<bool()>& done, double limit = 10) {
     auto* controller = car->getComponent<CarController>();
     const bool reached =
         stepUntil(
             [&] {
               if (done()) return true;
               const Vec3 at = car->transform().position();
+              Vec3 aim = from + way * (glm::dot(at - from, way) + 10) - at;
+              aim = glm::normalize(Vec3(aim.x, 0, aim.z));
               const Vec3 ahead = car->transform().forward();
-              const Vec3 way =
-                  glm::normalize(Vec3(static_cast<float>(kLane), at.y, at.z + 10) - at);
-              const float turn =
-                  ahead.z * way.x - ahead.x * way.z;  // > 0: the lane is to the right
+              // Above 0: the line is to the right.
+              const float turn = ahead.z * aim.x - ahead.x * aim.z;
               const float speed = glm::length(car->getComponent<Rigidbody>()->velocity());
               controller->setInput(
                   {speed < 10 ? 1.0f : 0.0f, 0, std::clamp(turn * 4, -1.0f, 1.0f)});
@@ -124,23 +105,45 @@ class Errand : public LevelFixture {
     return reached;
   }
 
+  game::FreeModeManager* manager = nullptr;
   GameObject* car = nullptr;
 };
 
+TEST_F(Errand, EveryPassengerWaitsOnThePavementWithinReachOfACarInTheNearLane) {
+  ASSERT_EQ(manager->customers.size(), 12u);
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(passenger(i));
+    GameObject& person = object(passenger(i) + "/Person");
+    const Vec3 at = person.transform().position();
+    EXPECT_NEAR(groundAt(at).value_or(-99), kPavement, 0.06f);
+    // The passenger's trigger reaches this far in front; a car in the near lane has its side
+    // this much closer to the kerb than its middle.
+    const Vec3 reach =
+        person.transform().find("Customer")->gameObject().getComponent<BoxCollider>()->size();
+    const float kerbAtMost = reach.x / 2 - (kLaneFromKerb - kCarHalfWidth);
+    EXPECT_NEAR(groundAt(at + facing(i) * kerbAtMost).value_or(-99), kRoad, 0.02f)
+        << "the road is further away than the passenger's trigger reaches";
+  }
+}
+
 TEST_F(Errand, TheCarPicksThePassengerUpAndTheDropOffPaysForTheRide) {
-  auto* manager = object(std::string(kLevel) + "/Errand").getComponent<game::FreeModeManager>();
-  ASSERT_NE(manager, nullptr);
-  const std::string chosen = std::string(kLevel) + "/Errand/Passenger" +
-                             (manager->num < 9 ? "0" : "") + std::to_string(manager->num + 1);
-  Ref<GameObject> rider = &object(chosen + "/Person");
-  GameObject& drop = *manager->destinationPoint.at(static_cast<size_t>(manager->num));
-  GameObject& marker = object(chosen + "/Person/Marker");
+  const int chosen = manager->num;
+  Ref<GameObject> rider = &object(passenger(chosen) + "/Person");
+  GameObject& marker = object(passenger(chosen) + "/Person/Marker");
+  GameObject& drop = *manager->destinationPoint.at(static_cast<size_t>(chosen));
   EXPECT_TRUE(rider->activeSelf());
   EXPECT_TRUE(marker.activeSelf());
   EXPECT_FALSE(drop.activeSelf());
 
-  ASSERT_TRUE(driveUntil([&] { return rider->parent() == car; }))
-      << "the car passed the passenger at z = " << object(chosen).transform().position().z;
+  // Along the near lane towards the passenger, who stands on the car's right.
+  const Vec3 face = facing(chosen);
+  const Vec3 way(face.z, 0, -face.x);
+  Vec3 kerb = rider->transform().position();
+  while (groundAt(kerb).value_or(kPavement) > kPavement / 2) kerb += face * 0.1f;
+  const Vec3 lane = kerb + face * kLaneFromKerb;
+  place(lane - way * 30.0f, way);
+  ASSERT_TRUE(driveUntil(lane, way, [&] { return rider->parent() == car; }))
+      << "the car passed the passenger";
   EXPECT_FALSE(rider->activeSelf()) << "riding out of sight";
   EXPECT_FALSE(marker.activeSelf());
   EXPECT_TRUE(drop.activeSelf());
@@ -151,8 +154,13 @@ TEST_F(Errand, TheCarPicksThePassengerUpAndTheDropOffPaysForTheRide) {
     EXPECT_LT(glm::distance(rider->transform().position(), seat.position()), 0.01f);
   }
 
+  // On to the drop-off, from 30 m back along the road it stands on.
   const float before = coins();
-  ASSERT_TRUE(driveUntil([&] { return !drop.activeSelf(); }));
+  const Vec3 target = drop.transform().position();
+  const Vec3 along = roadThrough(target);
+  ASSERT_NE(along, Vec3(0));
+  place(target - along * 30.0f, along);
+  ASSERT_TRUE(driveUntil(target, along, [&] { return !drop.activeSelf(); }));
   EXPECT_TRUE(rider->activeSelf()) << "let out";
   EXPECT_EQ(rider->parent(), nullptr);
   // Where it sat when the car met the drop-off, which the car has since driven on from for the
