@@ -55,12 +55,17 @@ void EnemyAI::start() {
 }
 
 // The avatar in play. The manager's `player` is the car, which stays where the hero left it,
-// switched off, while he fights on foot at a crime scene; the hero is the one to go for then.
+// switched off, while he fights on foot at a crime scene, and is off all through a bike level;
+// the bike stays out where he got off it, so it comes after the car (level 9's return drive).
 GameObject* EnemyAI::player() const {
   const GamePlayManager* manager = gpm.get();
   if (!manager) return nullptr;
-  GameObject* hero = manager->playerCharacter.get();
-  return hero && hero->activeInHierarchy() ? hero : manager->player.get();
+  for (const Ref<GameObject>& avatar :
+       {manager->playerCharacter, manager->player, manager->playerBike}) {
+    GameObject* inPlay = avatar.get();
+    if (inPlay && inPlay->activeInHierarchy()) return inPlay;
+  }
+  return manager->player.get();
 }
 
 void EnemyAI::fixedUpdate() {

@@ -270,28 +270,34 @@ TEST_F(Gunmen, AWallStopsTheBulletAndTheBulletsAreSpentOnTheirWay) {
 // At a crime scene the manager's player is the car, left switched off where the hero got out;
 // the hero on foot is who the gunmen go for. Once he is off again (back in the car, as in the
 // middle of level 9) they go for the car, and a bullet stops at its body, hurting no one.
-TEST_F(Gunmen, HeGoesForTheHeroOnFootAndForTheCarOtherwise) {
+TEST_F(Gunmen, HeGoesForTheAvatarInPlay) {
   GameObject& car = object("Car", {-30, 0, 30});
   car.setTag("Player");
   auto& body = car.addComponent<BoxCollider>();
   body.setSize({1.8f, 1.6f, 4});
   body.setCenter({0, 0.8f, 0});
   car.addComponent<Rigidbody>();
-  car.setActive(false);
+  GameObject& bike = object("Bike", {30, 0, 30});
   manager->player = &car;
   manager->playerCharacter = player;
+  manager->playerBike = &bike;
   EnemyAI& ai = gunman({0, 0, 40});
   auto& rifle = *ai.gameObject().getComponent<game::GunmanRifle>();
   rifle.spread = 0;
 
   struct Case {
-    bool heroOnFoot;
+    const char* when;
+    bool hero, car, bike;
     GameObject* expected;
   };
-  for (const Case& c : {Case{true, player}, Case{false, &car}}) {
-    SCOPED_TRACE(c.heroOnFoot ? "hero on foot" : "hero in the car");
-    player->setActive(c.heroOnFoot);
-    car.setActive(!c.heroOnFoot);
+  for (const Case& c : {Case{"on foot, the bike parked", true, false, true, player},
+                        Case{"riding", false, false, true, &bike},
+                        Case{"back in the car, the bike parked", false, true, true, &car},
+                        Case{"driving", false, true, false, &car}}) {
+    SCOPED_TRACE(c.when);
+    player->setActive(c.hero);
+    car.setActive(c.car);
+    bike.setActive(c.bike);
     t.step();
     const Vec3 at = c.expected->transform().position();
     EXPECT_EQ(ai.target.get(), c.expected);
