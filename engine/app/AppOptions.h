@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "input/Replay.h"
 
 namespace vigil {
 
@@ -20,6 +23,7 @@ struct AppOptions {
   std::string record;       // write every input event of the run to this file
   std::string replay;       // feed a recorded run's input back from this file
   std::string screenshot;   // a windowed run saves its last frame here as a PNG
+  std::vector<GivenFlag> gameFlags;  // the game's flags as given, for a recording to repeat
   // --check-content [DIR]: check DIR's scenes and prefabs ("" for the game's content) and exit.
   std::optional<std::string> checkContent;
   bool help = false;

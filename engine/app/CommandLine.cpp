@@ -126,6 +126,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args,
         refuse(a, expected, value);
         return r;
       }
+      o.gameFlags.push_back({a, value});
     } else {
       r.error = "unknown flag '" + a + "'";
       return r;

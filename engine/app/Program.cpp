@@ -105,7 +105,7 @@ int Program::run(const std::vector<std::string>& args, const GameSetup& game) {
   }
 
   ReplaySession replay;
-  if (const std::string error = replay.prepare(options); !error.empty()) {
+  if (const std::string error = replay.prepare(options, game.flags); !error.empty()) {
     std::fprintf(stderr, "vigil: %s\n", error.c_str());
     return 2;
   }

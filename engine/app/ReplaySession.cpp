@@ -1,5 +1,6 @@
 #include "app/ReplaySession.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -7,7 +8,7 @@
 
 namespace vigil {
 
-std::string ReplaySession::prepare(AppOptions& options) {
+std::string ReplaySession::prepare(AppOptions& options, const std::vector<GameFlag>& flags) {
   if (options.replay.empty()) return "";
   ReplayReader::Result read = ReplayReader::load(options.replay);
   if (!read.error.empty()) return read.error;
@@ -15,7 +16,18 @@ std::string ReplaySession::prepare(AppOptions& options) {
   options.seed = replay_.seed;
   options.dt = replay_.dt;
   options.scene = replay_.scene;
+  options.gameFlags = replay_.flags;
   if (!options.frames) options.frames = static_cast<long>(replay_.frames);
+  for (const GivenFlag& given : replay_.flags) {
+    const auto flag = std::find_if(flags.begin(), flags.end(),
+                                   [&](const GameFlag& f) { return f.name == given.name; });
+    const std::string source = "replay " + options.replay + ": ";
+    if (flag == flags.end())
+      return source + "recorded with " + given.name + ", which is not a flag";
+    if (const std::string expected = flag->take(given.value); !expected.empty()) {
+      return source + given.name + " expects " + expected + ", got '" + given.value + "'";
+    }
+  }
   return "";
 }
 
@@ -33,7 +45,7 @@ std::string ReplaySession::start(InputSystem& input, const AppOptions& options,
   record_.open(recordPath_, std::ios::binary | std::ios::trunc);
   if (!record_) return "cannot write replay " + recordPath_ + ": " + std::strerror(errno);
   writer_ = std::make_unique<ReplayWriter>(record_);
-  writer_->header(options.seed, options.dt, scene);
+  writer_->header(options.seed, options.dt, scene, options.gameFlags);
   input.setTap([this](uint64_t frame, const InputEvent& e) { writer_->event(frame, e); });
   return "";
 }

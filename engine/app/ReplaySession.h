@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/GameFlag.h"
 #include "input/InputSystem.h"
 #include "input/Replay.h"
 #include "input/ReplayWriter.h"
@@ -21,8 +22,9 @@ class ReplaySession {
   ReplaySession(const ReplaySession&) = delete;
   ReplaySession& operator=(const ReplaySession&) = delete;
 
-  // Reads the --replay file into the options; the error, or "".
-  std::string prepare(AppOptions& options);
+  // Reads the --replay file into the options and hands its game flags to `flags` as the command
+  // line would have; the error, or "".
+  std::string prepare(AppOptions& options, const std::vector<GameFlag>& flags);
   // Feeds the replay to the input system and starts the --record file; the error, or "".
   std::string start(InputSystem& input, const AppOptions& options, const std::string& scene);
   // Ends the record with the number of frames the run lasted; the error, or "".

@@ -93,13 +93,13 @@ class Parser {
       return fail("not a vigil replay (it should begin with '" + expected + "', found " +
                   quoted(line) + ")");
     }
-    int version = 0;
-    if (words.size() != 2 || !readNumber(words[1], version)) {
+    if (words.size() != 2 || !readNumber(words[1], version_)) {
       return fail("expected '" + expected + "', found " + quoted(line));
     }
-    if (version != Replay::formatVersion) {
-      return fail("replay format version " + std::to_string(version) +
-                  " is not supported (this build reads version " +
+    if (version_ < Replay::oldestVersion || version_ > Replay::formatVersion) {
+      return fail("replay format version " + std::to_string(version_) +
+                  " is not supported (this build reads versions " +
+                  std::to_string(Replay::oldestVersion) + " to " +
                   std::to_string(Replay::formatVersion) + ")");
     }
 
@@ -131,6 +131,10 @@ class Parser {
       const auto words = wordsOf(line);
       if (words.empty()) return fail("empty line");
       if (words[0] == "end") return end(replay, words, lastFrame);
+      if (words[0] == "flag") {
+        if (!flag(replay, line, words)) return false;
+        continue;
+      }
       uint64_t frame = 0;
       if (!readFrame(words[0], frame) || frame == 0) {
         return fail("expected a frame number from 1 to " + std::to_string(Replay::maxFrames) +
@@ -148,6 +152,25 @@ class Parser {
     }
     ++lineNo_;
     return fail("the replay ends without its 'end' line (the recording was cut short)");
+  }
+
+  // "flag --NAME [VALUE]": a flag the game took, before the first event; the value is the rest
+  // of the line.
+  bool flag(Replay& replay, std::string_view line, const std::vector<std::string_view>& words) {
+    if (version_ < 2) return fail("a 'flag' line in a version 1 replay");
+    if (!replay.events.empty()) return fail("a 'flag' line after the first event");
+    if (words.size() < 2 || words[1].substr(0, 2) != "--" || words[1].size() < 3) {
+      return fail("expected 'flag --NAME [VALUE]', found " + quoted(line));
+    }
+    if (std::any_of(line.begin(), line.end(),
+                    [](char c) { return c != '\t' && static_cast<unsigned char>(c) < 0x20; })) {
+      return fail("the flag line " + quoted(line) + " holds a control character");
+    }
+    std::string_view value = line.substr(line.find(words[1]) + words[1].size());
+    const size_t start = value.find_first_not_of(" \t");
+    value = start == std::string_view::npos ? std::string_view() : value.substr(start);
+    replay.flags.push_back({std::string(words[1]), std::string(value)});
+    return true;
   }
 
   bool end(Replay& replay, const std::vector<std::string_view>& words, uint64_t lastFrame) {
@@ -170,6 +193,7 @@ class Parser {
   const std::string& source_;
   size_t at_ = 0;
   int lineNo_ = 0;
+  int version_ = 0;
   std::string error_;
 };
 

@@ -21,7 +21,8 @@ class ReplayWriter {
  public:
   explicit ReplayWriter(std::ostream& out) : out_(out) {}
 
-  void header(uint64_t seed, double dt, const std::string& scene);
+  void header(uint64_t seed, double dt, const std::string& scene,
+              const std::vector<GivenFlag>& flags = {});
   void event(uint64_t frame, const InputEvent& event);
   void end(uint64_t frames);
 

@@ -65,6 +65,8 @@ TEST(CommandLine, TakesTheGamesFlags) {
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(on);
   EXPECT_EQ(taken, "good");
+  // As given, for a recording of the run to start the same way.
+  EXPECT_EQ(r.options.gameFlags, (std::vector<GivenFlag>{{"--pick", "good"}, {"--cheat", ""}}));
 
   EXPECT_EQ(CommandLine::parse({"--pick", "bad"}, game).error,
             "--pick expects a good one, got 'bad'");

@@ -36,7 +36,45 @@ TEST(ReplayFile, EveryEventKindReadsBackExactly) {
   const ReplayReader::Result read = ReplayReader::parse(text, "run.replay");
   ASSERT_EQ(read.error, "");
   EXPECT_EQ(read.replay, original) << text;
-  EXPECT_EQ(text.substr(0, text.find('\n')), "vigil-replay 1");
+  EXPECT_EQ(text.substr(0, text.find('\n')), "vigil-replay 2");
+}
+
+// The game's own flags ride in the header, so a replay starts where the run did; a file of the
+// first version has none and still reads.
+TEST(ReplayFile, TheGamesFlagsReadBackAndFirstVersionFilesHaveNone) {
+  Replay withFlags = everyKindOfEvent();
+  withFlags.flags = {{"--level", "2:3"}, {"--autoplay", ""}, {"--note", "two  words"}};
+  const std::string text = ReplayWriter::toText(withFlags);
+  const ReplayReader::Result read = ReplayReader::parse(text, "run.replay");
+  ASSERT_EQ(read.error, "");
+  EXPECT_EQ(read.replay, withFlags) << text;
+
+  const std::string head = "seed 7\ndt 0.02\nscene Arena\n";
+  const ReplayReader::Result old =
+      ReplayReader::parse("vigil-replay 1\n" + head + "3 key_down D\nend 5\n", "old.replay");
+  ASSERT_EQ(old.error, "");
+  EXPECT_TRUE(old.replay.flags.empty());
+  EXPECT_EQ(old.replay.events.size(), 1u);
+
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"vigil-replay 1\n" + head + "flag --level 1:1\nend 5\n",
+       "5: a 'flag' line in a version 1 replay"},
+      {"vigil-replay 2\n" + head + "3 key_down D\nflag --level 1:1\nend 5\n",
+       "6: a 'flag' line after the first event"},
+      {"vigil-replay 2\n" + head + "flag level 1:1\nend 5\n",
+       "5: expected 'flag --NAME [VALUE]', found 'flag level 1:1'"},
+      {"vigil-replay 2\n" + head + "flag --\nend 5\n",
+       "5: expected 'flag --NAME [VALUE]', found 'flag --'"},
+      {"vigil-replay 2\n" + head + "flag --level 1\x01:1\nend 5\n",
+       "5: the flag line 'flag --level 1?:1' holds a control character"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReplayReader::parse(c.text, "a").error, "a:" + c.message);
+  }
 }
 
 // A valid file with one line replaced (or the end cut off) must fail at that line, saying why.
@@ -56,9 +94,11 @@ TEST(ReplayFile, DamagedOrForeignFilesFailWithTheLineAndWhatIsWrong) {
   const Case cases[] = {
       {"", 1, "the file is empty"},
       {"\x89PNG\r\n\x1a\n", 1,
-       "not a vigil replay (it should begin with 'vigil-replay 1', found '?PNG')"},
-      {withLine(1, "vigil-replay 2"), 1, "replay format version 2 is not supported"},
-      {withLine(1, "vigil-replay one"), 1, "expected 'vigil-replay 1'"},
+       "not a vigil replay (it should begin with 'vigil-replay 2', found '?PNG')"},
+      {withLine(1, "vigil-replay 3"), 1,
+       "replay format version 3 is not supported (this build reads versions 1 to 2)"},
+      {withLine(1, "vigil-replay 0"), 1, "replay format version 0 is not supported"},
+      {withLine(1, "vigil-replay one"), 1, "expected 'vigil-replay 2'"},
       {withLine(2, "sed 7"), 2, "expected 'seed N', found 'sed 7'"},
       {withLine(2, "seed -1"), 2, "the seed is a whole number"},
       {withLine(3, "dt 0"), 3, "the frame delta is a number of seconds in (0, 1]"},

@@ -145,7 +145,7 @@ TEST(Replay, AHeadlessReplayEndsLikeTheRecordedRunWithTheSameLog) {
   EXPECT_EQ(readFile(dir.path() / "c" / "state" / "vigil.log"), log);
 
   const std::string text = readFile(file);
-  EXPECT_EQ(text.substr(0, 55), "vigil-replay 1\nseed 7\ndt 0.02\nscene Arena\n3 key_down D\n");
+  EXPECT_EQ(text.substr(0, 55), "vigil-replay 2\nseed 7\ndt 0.02\nscene Arena\n3 key_down D\n");
   EXPECT_EQ(text.substr(text.rfind("end")), "end 30\n");
 }
 

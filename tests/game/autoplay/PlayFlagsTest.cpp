@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "TempDir.h"
 #include "actors/ActorComponents.h"
 #include "ads/AdComponents.h"
@@ -80,6 +83,34 @@ TEST(PlayFlags, ARunWhoseFramesRunOutFirstTimesOut) {
                              "--frames", "30", "--dt", "0.05", "--data-dir", dir.path().string()});
   EXPECT_EQ(o.code, 1) << o.err;
   EXPECT_EQ(o.out.rfind("result: timeout 1.", 0), 0u) << o.out;
+}
+
+// A recording keeps the level it was made in (the game's flags are in its header), so its replay
+// plays that level, whatever the selection is when it starts.
+TEST(PlayFlags, AReplayStartsTheLevelItWasRecordedIn) {
+  TempDir dir;
+  const std::string file = (dir.path() / "run.replay").string();
+  std::ofstream(file) << "vigil-replay 2\nseed 0\ndt 0.05\nscene GamePlay\nflag --level 2:3\n"
+                         "flag --autoplay\n2 key_down W\nend 20\n";
+  game::GameConstants::activeMode = 1;
+  game::GameConstants::activeLevel = 1;
+  const Output o = runVigil({"--headless", "--replay", file, "--data-dir", dir.path().string()});
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_EQ(game::GameConstants::activeMode, 2);
+  EXPECT_EQ(game::GameConstants::activeLevel, 3);
+  EXPECT_EQ(o.out.find("result:"), std::string::npos) << "no bot in a replay: " << o.out;
+}
+
+TEST(PlayFlags, AReplayWithALevelThisGameCannotPlayIsRefused) {
+  TempDir dir;
+  const std::string file = (dir.path() / "run.replay").string();
+  std::ofstream(file)
+      << "vigil-replay 2\nseed 0\ndt 0.05\nscene GamePlay\nflag --level 7:7\nend 3\n";
+  const Output o = runVigil({"--headless", "--replay", file});
+  EXPECT_EQ(o.code, 2);
+  EXPECT_EQ(o.err, "vigil: replay " + file +
+                       ": --level expects MODE:LEVEL with a mode of 1 or 2 and a level from 1 to "
+                       "9, got '7:7'\n");
 }
 
 TEST(PlayFlags, ABadLevelIsRefusedInOneLine) {
