@@ -1,5 +1,6 @@
 #include "autoplay/SceneView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "level/DestinationPoint.h"
 #include "level/Obstacles.h"
 #include "level/PickUpScript.h"
+#include "physics/BoxCollider.h"
 #include "physics/CharacterController.h"
 #include "render/Camera.h"
 #include "spline/SplinePath.h"
@@ -107,7 +109,7 @@ std::optional<Vec3> SceneView::nextTrigger(Vec3 from) const {
   for (const Trigger& t : triggers_) {
     const Component* c = t.component.get();
     if (!c || !c->isActiveAndEnabled() || t.rank > bestRank) continue;
-    const Vec3 at = c->gameObject().transform().position();
+    const Vec3 at = nearestInside(c->gameObject(), from);
     const float d = glm::distance(at, from);
     if (t.rank < bestRank || d < bestDistance) {
       best = at;
@@ -116,6 +118,24 @@ std::optional<Vec3> SceneView::nextTrigger(Vec3 from) const {
     }
   }
   return best;
+}
+
+Vec3 SceneView::nearestInside(const GameObject& trigger, Vec3 from) {
+  // A waypoint across the whole road is reached in one's own lane: aim at its nearest part, a
+  // little way in, not at its middle on the far side of the centre line.
+  constexpr float inside = 1.5f;
+  const BoxCollider* box = trigger.getComponent<BoxCollider>();
+  const Transform& frame = trigger.transform();
+  if (!box || !box->isTrigger()) return frame.position();
+  const Vec3 local = frame.inverseTransformPoint(from);
+  const Vec3 half = box->size() * 0.5f;
+  const Vec3 centre = box->center();
+  const auto clampTo = [&](float v, float c, float h) {
+    const float room = std::max(h - inside, 0.0f);
+    return std::clamp(v, c - room, c + room);
+  };
+  return frame.transformPoint(
+      Vec3(clampTo(local.x, centre.x, half.x), 0, clampTo(local.z, centre.z, half.z)));
 }
 
 std::optional<Vec3> SceneView::nearestEnemy(Vec3 from) const {

@@ -36,7 +36,7 @@ class SceneView {
   GameObject* hero() const;
   // The car or bike in play, when the hero is not on foot.
   GameObject* vehicle() const;
-  // The trigger to go for next: the nearest of the first kind on show.
+  // Where to go for the trigger next: the nearest of the first kind on show.
   std::optional<Vec3> nextTrigger(Vec3 from) const;
   // The nearest enemy still standing: tagged "Enemy", with a health bar that is not empty.
   std::optional<Vec3> nearestEnemy(Vec3 from) const;
@@ -55,6 +55,8 @@ class SceneView {
     Ref<Slider> bar;
   };
 
+  // The point of a trigger's box nearest to `from`, on its floor, a little way in.
+  static Vec3 nearestInside(const GameObject& trigger, Vec3 from);
   void scan(GameObject& object);
   void scanTrigger(GameObject& object);
   void scanEnemy(GameObject& object);

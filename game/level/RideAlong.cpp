@@ -6,12 +6,16 @@
 namespace vigil::game {
 
 void RideAlong::reflect(ClassBuilder& c) {
-  c.field("target", &RideAlong::target).field("height", &RideAlong::height);
+  c.field("target", &RideAlong::target)
+      .field("hiddenWhile", &RideAlong::hiddenWhile)
+      .field("height", &RideAlong::height);
 }
 
 void RideAlong::lateUpdate() {
   const GameObject* carrier = target.get();
-  const bool inPlay = carrier && carrier->activeInHierarchy();
+  const GameObject* hider = hiddenWhile.get();
+  const bool inPlay =
+      carrier && carrier->activeInHierarchy() && !(hider && hider->activeInHierarchy());
   GameObject& self = gameObject();
   for (size_t i = 0; i < self.childCount(); ++i) {
     GameObject& part = self.child(i);

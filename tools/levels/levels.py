@@ -100,8 +100,10 @@ STORIES = {
         back_in_car=(405.25, -75, 0),
         second=dict(place="Port", arrival=6, middle=(500, 168), from_=(455, 128),
                     waypoint=(400, 20, 0),
-                    gang=[("Brawler", 0, 2), ("Brawler", 2, -2), ("Gunman", 14, 6),
-                          ("Gunman", 15, -6)],
+                    # The hero comes from a fight with what health he kept: the gunman
+                    # guarding the ship stands back, so the brawlers come first.
+                    gang=[("Brawler", 0, 2), ("Brawler", 2, -2), ("Brawler", 9, 0),
+                          ("Gunman", 18, 0)],
                     finish=(24, 0))),
 }
 

@@ -128,7 +128,8 @@ def distance_marker(name, target, vehicle, label, active=True):
     """The arrow over the vehicle in play pointing at `target`, with the distance left on the
     driving interface's label."""
     marker = obj(name, active=active, prefab="DistanceMarker", components=[
-        {"class": "RideAlong", "target": vehicle, "height": 2.1}], overrides={
+        {"class": "RideAlong", "target": vehicle, "hiddenWhile": "PlayerCharacter",
+         "height": 2.1}], overrides={
         "DistanceMarker": {"components": [{"class": "MyLookAt", "target": target,
                                            "distTxt": label}]}})
     marker["scale"] = [3.5, 3.5, 3.5]  # the prefab's arrow is a hand's length; this one is seen from a car

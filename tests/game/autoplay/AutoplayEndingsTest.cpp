@@ -53,9 +53,8 @@ TEST_F(AutoplayEndings, TheHerosDeathLosesTheLevel) {
 TEST_F(AutoplayEndings, RunningIntoAProtectedCivilianLosesTheLevel) {
   startBot();
   play(1, 1);
-  const Vec3 start = object("PlayerCar").transform().position();
-  const Vec3 waypoint = object("CarLevels/Level1/Checkpoint1").transform().position();
-  Vec3 inTheWay = (start + waypoint) * 0.5f;
+  const Transform& car = object("PlayerCar").transform();
+  Vec3 inTheWay = car.position() + car.forward() * 40.0f;
   inTheWay.y = 0;
   object("CarLevels/Level1/Gang/Police1").transform().setPosition(inTheWay);
   runUntilResults(1, 60);
