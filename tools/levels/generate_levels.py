@@ -126,8 +126,8 @@ def scene_objects(path, story, frame):
     kids = gang_objects(path, frame, story["gang"])
     kids += bystander_objects(frame, story.get("bystanders", []))
     for name, f, s, turn, size, material in story.get("props", []):
-        kids.append(p.prop_box(name, frame.at(f, s, 0), frame.facing_on() + turn, size,
-                               material))
+        kids.append(p.armoured_van(name, frame.at(f, s, 0), frame.facing_on() + turn, size,
+                                   material))
     for i, (f, s) in enumerate(story.get("stolen_cars", [])):
         kids.append(p.obj(f"StolenCar{i + 1}", frame.at(f, s, 0.6), frame.facing_on(),
                           prefab="EnemyCar"))

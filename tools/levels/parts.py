@@ -109,12 +109,33 @@ def bystander(name, at, face, protected):
     return obj(name, at, yaw=face, prefab="ProtectedCivilian" if protected else "Civilian")
 
 
-def prop_box(name, at, face, size, material):
-    """A solid prop standing on the ground (an armoured van, a crate)."""
-    return obj(name, at, yaw=face, components=[
-        {"class": "BoxCollider", "size": vec(size), "center": [0, num(size[1] / 2), 0]},
-        {"class": "MeshRenderer", "mesh": "box", "size": vec(size),
-         "center": [0, num(size[1] / 2), 0], "materials": [material]}])
+def mesh(shape, size, center, material):
+    return {"class": "MeshRenderer", "mesh": shape, "size": vec(size), "center": vec(center),
+            "materials": [material]}
+
+
+def armoured_van(name, at, face, size, material):
+    """A solid van standing on the ground: a strongbox body behind a cab, on four wheels."""
+    width, height, length = size
+    body_h, wheel = height - 0.45, 0.9
+    cab = length * 0.28
+    parts_ = [
+        {"class": "BoxCollider", "size": vec(size), "center": [0, num(height / 2), 0]},
+        mesh("box", (width, body_h, length - cab), (0, 0.45 + body_h / 2, -cab / 2), material),
+        mesh("box", (width, body_h * 0.8, cab), (0, 0.45 + body_h * 0.4, (length - cab) / 2),
+             material),
+        mesh("box", (width * 0.9, body_h * 0.3, 0.05), (0, 0.45 + body_h * 0.6, length / 2),
+             "car_trim"),
+        mesh("box", (width + 0.02, 0.12, length * 0.5), (0, 0.45 + body_h * 0.55, -cab / 2),
+             "city_gold"),
+    ]
+    wheels = []
+    for x in (-width / 2, width / 2):
+        for z in (-length * 0.32, length * 0.32):
+            wheels.append(obj(f"Wheel{len(wheels) + 1}", (x, wheel / 2, z), components=[
+                mesh("cylinder", (wheel, 0.3, wheel), (0, 0, 0), "vehicle_tyre")]))
+            wheels[-1]["rotation"] = [0, 0, 90]  # a cylinder stands on its end
+    return obj(name, at, yaw=face, components=parts_, children=wheels)
 
 
 def reveal_at_kills(name, count, reveal, hide=None):
