@@ -39,8 +39,8 @@ STORIES = {
         bystanders=[("Hostage", 14, 6), ("Hostage", 15, -5)],
         walks={"car": Drive(start=(-175, -392, 135),
                             waypoints=[(-152, -400, 90), (-141, -412, 160)]),
-               "bike": Drive(start=(-90, -440, -90),
-                             waypoints=[(-100, -440, -90), (-110, -440, -90)])}),
+               "bike": Drive(start=(-99, -426, -150),
+                             waypoints=[(-104, -435, -120), (-112, -440, -90)])}),
     4: dict(  # prison escapists stealing cars on the bridge
         place="Bridge", arrival=1,
         gang=[("Brawler", 0, 1.5), ("Brawler", 3, -1.5)],
