@@ -17,6 +17,7 @@ void CameraMovement::reflect(ClassBuilder& c) {
 }
 
 void CameraMovement::start() {
+  if (const Transform* parent = transform().parent()) _frameYaw = parent->eulerAngles().y;
   transform().setParent(nullptr, true);
 }
 
@@ -30,7 +31,7 @@ void CameraMovement::update() {
       Mathf::clamp(_rotationX - my * _mouseSensitivity, _rotationXMinMax.x, _rotationXMinMax.y);
   _currentRotation = Mathf::smoothDamp(_currentRotation, Vec3(_rotationX, _rotationY, 0),
                                        _smoothVelocity, _smoothTime, Time::deltaTime());
-  transform().setLocalEulerAngles(_currentRotation);
+  transform().setLocalEulerAngles(_currentRotation + Vec3(0, _frameYaw, 0));
   transform().setPosition(target->transform().position() -
                           transform().forward() * _distanceFromTarget);
 }

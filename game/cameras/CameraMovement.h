@@ -14,7 +14,9 @@ namespace vigil::game {
 // The fighting camera: keeps a fixed distance behind its target and turns with the look axes,
 // eased by a critically damped spring. It places itself in the world every frame, so it leaves
 // whatever object the scene put it under when it starts: under the hero it would turn with him
-// and so feed back into his camera-relative walking.
+// and so feed back into his camera-relative walking. Its angles stay counted from the heading
+// that object had then, as if it still hung from a frame turned that way, so a hero who starts
+// or arrives facing a crime scene is seen from behind, looking at it.
 class CameraMovement : public Component {
  public:
   float _mouseSensitivity = 3;  // degrees per unit of look axis per frame
@@ -28,6 +30,7 @@ class CameraMovement : public Component {
   float _rotationX = 0;
   Vec3 _currentRotation{0, 0, 0};
   Vec3 _smoothVelocity{0, 0, 0};
+  float _frameYaw = 0;  // the heading of the object it left
 
   static void reflect(ClassBuilder& c);
   void start() override;

@@ -125,6 +125,26 @@ TEST_F(FreeLook, TurnsWithTheLookAxesEasedAndClampedAndKeepsItsDistance) {
   EXPECT_NEAR(cam.transform().eulerAngles().x, 40, 0.01f);
 }
 
+// A hero switched on facing east (placed at a crime scene) is seen from behind, looking east;
+// the look axes turn the view from there.
+TEST_F(FreeLook, StartsBehindTheHeroAsHeFacesWhenItStarts) {
+  GameObject& hero = object("Hero", {0, 1, 0});
+  hero.setActive(false);
+  CameraMovement& cam = freeLook(hero);
+  hero.transform().setRotation(Rotation::fromEuler(Vec3(0, 90, 0)));
+  hero.setActive(true);
+  t.stepSeconds(1);
+  EXPECT_NEAR(yaw(cam.gameObject()), 90, 0.01f);
+  EXPECT_NEAR(cam.transform().position().x, -3, 0.01f) << "behind him";
+  EXPECT_FLOAT_EQ(cam._rotationY, 0);
+
+  look(1, 0);
+  t.step(10);
+  look(0, 0);
+  t.stepSeconds(2);
+  EXPECT_NEAR(yaw(cam.gameObject()), 120, 0.05f);
+}
+
 TEST_F(FreeLook, TheHeroWalksRelativeToItWithoutTurningIt) {
   object("Ground", {0, -0.5f, 0}).addComponent<BoxCollider>().setSize({200, 1, 200});
   GameObject& hero = object("Hero", {0, 0.1f, 0});
