@@ -1,10 +1,11 @@
 // The cost of the physics wrapper (transform sync, contact pairs, event dispatch and the frame
-// around them) against Bullet stepping the same world directly, and how it grows with bodies
-// and with static colliders.
+// around them) against Bullet stepping the same world directly, how it grows with bodies and
+// with static colliders, and what moving sensors cost among blocks of many colliders.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "physics/Collider.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"
+#include "physics/SphereCollider.h"
 #include "vehicle/CarController.h"
 
 namespace vigil::bench {
@@ -91,23 +93,25 @@ GameObject& block(Scene& s, const Block& b) {
 }
 
 struct EngineWorld {
-  explicit EngineWorld(const Layout& l) {
+  explicit EngineWorld(const Layout& l)
+      : EngineWorld([&l](Scene& s) {
+          block(s, l.ground);
+          for (const Block& b : l.buildings) block(s, b);
+          for (const Block& b : l.boxes) block(s, b).addComponent<Rigidbody>();
+          for (const Block& b : l.triggers) {
+            GameObject& o = block(s, b);
+            o.getComponent<Collider>()->setTrigger(true);
+            o.addComponent<Listener>();
+          }
+          for (const Vec3& at : l.cars) {
+            GameObject& o = block(s, {at, kChassis});
+            o.addComponent<Rigidbody>().setMass(1200);
+            o.addComponent<CarController>().setInput(kDriving);
+          }
+        }) {}
+  explicit EngineWorld(const std::function<void(Scene&)>& build) {
     engine.addSystem(physics);
-    engine.registerScene("bench", [&l](Scene& s) {
-      block(s, l.ground);
-      for (const Block& b : l.buildings) block(s, b);
-      for (const Block& b : l.boxes) block(s, b).addComponent<Rigidbody>();
-      for (const Block& b : l.triggers) {
-        GameObject& o = block(s, b);
-        o.getComponent<Collider>()->setTrigger(true);
-        o.addComponent<Listener>();
-      }
-      for (const Vec3& at : l.cars) {
-        GameObject& o = block(s, {at, kChassis});
-        o.addComponent<Rigidbody>().setMass(1200);
-        o.addComponent<CarController>().setInput(kDriving);
-      }
-    });
+    engine.registerScene("bench", build);
     engine.loadScene("bench");
     engine.frame(0);  // activates the scene without a fixed step
   }
@@ -257,6 +261,83 @@ BENCHMARK(BM_PhysicsBuildings)
 
 const RegisterRatio buildingsRatio("physics_1300_buildings", "BM_PhysicsBuildings/1300" + kRun,
                                    "BM_PhysicsBuildings/0" + kRun, 1.3);
+
+// --- sensors walking among city blocks ---------------------------------------------------------
+
+constexpr int kTownBlocks = 4;       // blocks along each side of the town
+constexpr int kBlockSide = 6;        // buildings along each side of a block
+constexpr float kBuildingPitch = 6;  // 4 m buildings with 2 m alleys between them
+constexpr float kBlockPitch = kBlockSide * kBuildingPitch + 12;
+constexpr float kTownLength = kTownBlocks * kBlockPitch;
+constexpr int kFittings = 4;  // per building: a generated city's blocks have about as many
+constexpr int kSensors = 64;
+
+// A kinematic body with a sensing sphere wider than the alley it walks up and down, so it
+// always touches a few buildings and keeps meeting new ones.
+class Walker : public Component {
+ public:
+  Walker(float x, float phase) : x_(x), phase_(phase) {}
+  void fixedUpdate() override {
+    phase_ += kDt * 0.1f;
+    transform().setPosition({x_, 3, kTownLength * 0.5f * (1 + std::sin(phase_))});
+  }
+
+ private:
+  float x_;
+  float phase_;
+};
+
+// What a building carries beside its collider (its meshes, its trees): nothing that listens.
+class Fitting : public Component {};
+
+// The town's buildings, every block one object with a collider and fittings per building (as a
+// generated city has them) or every building an object of its own; none of them listens. The
+// walkers do.
+void town(Scene& s, bool blocksAsOneObject) {
+  for (int bx = 0; bx < kTownBlocks; ++bx) {
+    for (int bz = 0; bz < kTownBlocks; ++bz) {
+      const Vec3 corner(static_cast<float>(bx) * kBlockPitch, 3,
+                        static_cast<float>(bz) * kBlockPitch);
+      GameObject* blockObject = blocksAsOneObject ? &s.createObject("block") : nullptr;
+      if (blockObject) blockObject->transform().setPosition(corner);
+      for (int i = 0; i < kBlockSide * kBlockSide; ++i) {
+        const Vec3 offset(static_cast<float>(i % kBlockSide) * kBuildingPitch, 0,
+                          static_cast<float>(i / kBlockSide) * kBuildingPitch);
+        GameObject& holder = blockObject ? *blockObject : s.createObject("building");
+        if (!blockObject) holder.transform().setPosition(corner + offset);
+        auto& building = holder.addComponent<BoxCollider>();
+        building.setSize({4, 6, 4});
+        if (blockObject) building.setCenter(offset);
+        for (int f = 0; f < kFittings; ++f) holder.addComponent<Fitting>();
+      }
+    }
+  }
+  constexpr int alleys = kTownBlocks * (kBlockSide - 1);
+  for (int i = 0; i < kSensors; ++i) {
+    const int alley = i % alleys;
+    const float x = static_cast<float>(alley / (kBlockSide - 1)) * kBlockPitch +
+                    (static_cast<float>(alley % (kBlockSide - 1)) + 0.5f) * kBuildingPitch;
+    GameObject& walker = s.createObject("walker");
+    walker.addComponent<Rigidbody>().setKinematic(true);
+    auto& sensor = walker.addComponent<SphereCollider>();
+    sensor.setRadius(3);
+    sensor.setTrigger(true);
+    walker.addComponent<Listener>();
+    walker.addComponent<Walker>(x, static_cast<float>(i) * 0.7f);
+  }
+}
+
+// Arg 1: blocks as one object each; 0: the same buildings one object each.
+void BM_PhysicsSensors(benchmark::State& state) {
+  const bool blocks = state.range(0) != 0;
+  EngineWorld world([blocks](Scene& s) { town(s, blocks); });
+  for (auto _ : state) world.engine.frame(kDt);
+}
+BENCHMARK(BM_PhysicsSensors)->Arg(0)->Arg(1)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+// What the contacts of a block's many colliders cost beyond those of as many lone buildings.
+const RegisterRatio sensorsRatio("physics_sensors_among_blocks", "BM_PhysicsSensors/1" + kRun,
+                                 "BM_PhysicsSensors/0" + kRun, 1.1);
 
 }  // namespace
 }  // namespace vigil::bench

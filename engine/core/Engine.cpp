@@ -168,6 +168,7 @@ void Engine::refresh(Component& c) {
   const bool want = c.enabled_ && objectLive();
   if (want == c.live_) return;
   c.live_ = want;
+  go.liveHooksStale_ = true;
   if (want) {
     if (c.started_) {
       lists_.add(c);

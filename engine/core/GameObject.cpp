@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ComponentType.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Ref.h"
@@ -39,6 +40,17 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component,
   Component& ref = *component;
   attach(std::move(component), type);
   return ref;
+}
+
+HookMask GameObject::liveHooks() const {
+  if (liveHooksStale_) {
+    liveHooksStale_ = false;
+    liveHooks_ = 0;
+    for (const auto& c : components_) {
+      if (c->isActiveAndEnabled()) liveHooks_ |= c->type().hooks;
+    }
+  }
+  return liveHooks_;
 }
 
 void GameObject::attach(std::unique_ptr<Component> component, const ComponentType& type) {

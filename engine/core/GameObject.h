@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Component.h"
+#include "core/Hook.h"
 #include "core/Object.h"
 #include "core/ObjectWatcher.h"
 #include "core/Ref.h"
@@ -100,6 +101,10 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The hooks overridden by the components now active and enabled here: contact delivery asks
+  // it for every collider in contact each step, so it is worked out again only after one of
+  // them went live or stopped being live.
+  HookMask liveHooks() const;
 
  private:
   friend class Engine;
@@ -130,6 +135,8 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroying_ = false;
+  mutable bool liveHooksStale_ = false;
+  mutable HookMask liveHooks_ = 0;
   Scene* scene_;
   GameObject* parent_ = nullptr;
   Transform transform_;

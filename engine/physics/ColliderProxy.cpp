@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/ComponentType.h"
 #include "core/GameObject.h"
 #include "math/Mathf.h"
 #include "physics/BodyProxy.h"
@@ -37,15 +36,10 @@ Vec3 ColliderProxy::stepStartVelocity() const {
 
 HookMask ColliderProxy::lookUpListeners(uint64_t step) const {
   listenersStep_ = step;
-  listeners_ = 0;
+  listeners_ = collider_->gameObject().liveHooks();
   // An id never names anything but what it was taken from.
-  const GameObject* targets[2] = {&collider_->gameObject(),
-                                  static_cast<const GameObject*>(Object::resolve(bodyObject_))};
-  for (const GameObject* target : targets) {
-    if (!target) continue;
-    for (const auto& c : target->components()) {
-      if (c->isActiveAndEnabled()) listeners_ |= c->type().hooks;
-    }
+  if (const auto* body = static_cast<const GameObject*>(Object::resolve(bodyObject_))) {
+    listeners_ |= body->liveHooks();
   }
   return listeners_;
 }

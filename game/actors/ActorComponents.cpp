@@ -8,6 +8,7 @@
 #include "actors/ExplosionEffect.h"
 #include "actors/GunmanHitRelay.h"
 #include "actors/GunmanRifle.h"
+#include "actors/JunctionSignals.h"
 #include "actors/MyWayPoint.h"
 #include "actors/SignalLight.h"
 #include "actors/StraightTraffic.h"
@@ -28,6 +29,7 @@ void ActorComponents::registerComponents(ComponentRegistry& registry) {
   registry.add<StraightTraffic>("StraightTraffic");
   registry.add<StraightTram>("StraightTram");
   registry.add<SignalLight>("SignalLight");
+  registry.add<JunctionSignals>("JunctionSignals");
   registry.add<EnemyCar>("EnemyCar");
   registry.add<ExplosionEffect>("ExplosionEffect");
   registry.add<Civilian>("Civilian");

@@ -9,6 +9,7 @@
 #include "level/DialogScript.h"
 #include "level/Fading.h"
 #include "level/FreeModeManager.h"
+#include "level/HideWhileActive.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelManager.h"
 #include "level/Missions.h"
@@ -50,6 +51,7 @@ void LevelComponents::registerComponents(ComponentRegistry& registry) {
   registry.add<SirenScript>("SirenScript");
   registry.add<RevealAtKillCount>("RevealAtKillCount");
   registry.add<RideAlong>("RideAlong");
+  registry.add<HideWhileActive>("HideWhileActive");
   // The packages the gameplay scene is built with.
   registry.add<ScreenFader>("ScreenFader");
   registry.add<CarController>("CarController");

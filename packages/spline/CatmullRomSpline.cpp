@@ -26,6 +26,15 @@ CatmullRomSpline::CatmullRomSpline(std::vector<Vec3> points, bool closed)
     : points_(std::move(points)), closed_(closed) {
   if (empty()) return;
   const size_t segments = segmentCount();
+  segments_.reserve(segments);
+  for (size_t i = 0; i < segments; ++i) {
+    const auto at = static_cast<long>(i);
+    Segment& s = segments_.emplace_back(
+        Segment{control(at - 1), control(at), control(at + 1), control(at + 2), 0, 0, 0});
+    s.t1 = knotGap(s.p0, s.p1);
+    s.t2 = s.t1 + knotGap(s.p1, s.p2);
+    s.t3 = s.t2 + knotGap(s.p2, s.p3);
+  }
   table_.reserve(segments * SamplesPerSegment + 1);
   table_.push_back(0);
   Vec3 last = evaluate(0, 0);
@@ -55,22 +64,15 @@ Vec3 CatmullRomSpline::control(long index) const {
 
 Vec3 CatmullRomSpline::evaluate(size_t segment, float t) const {
   // Barry and Goldman's pyramid over the four controls around the segment.
-  const auto s = static_cast<long>(segment);
-  const Vec3 p0 = control(s - 1);
-  const Vec3 p1 = control(s);
-  const Vec3 p2 = control(s + 1);
-  const Vec3 p3 = control(s + 2);
+  const Segment& s = segments_[segment];
   const float t0 = 0;
-  const float t1 = t0 + knotGap(p0, p1);
-  const float t2 = t1 + knotGap(p1, p2);
-  const float t3 = t2 + knotGap(p2, p3);
-  const float u = t1 + (t2 - t1) * t;
-  const Vec3 a1 = mix(p0, p1, t0, t1, u);
-  const Vec3 a2 = mix(p1, p2, t1, t2, u);
-  const Vec3 a3 = mix(p2, p3, t2, t3, u);
-  const Vec3 b1 = mix(a1, a2, t0, t2, u);
-  const Vec3 b2 = mix(a2, a3, t1, t3, u);
-  return mix(b1, b2, t1, t2, u);
+  const float u = s.t1 + (s.t2 - s.t1) * t;
+  const Vec3 a1 = mix(s.p0, s.p1, t0, s.t1, u);
+  const Vec3 a2 = mix(s.p1, s.p2, s.t1, s.t2, u);
+  const Vec3 a3 = mix(s.p2, s.p3, s.t2, s.t3, u);
+  const Vec3 b1 = mix(a1, a2, t0, s.t2, u);
+  const Vec3 b2 = mix(a2, a3, s.t1, s.t3, u);
+  return mix(b1, b2, s.t1, s.t2, u);
 }
 
 float CatmullRomSpline::wrapped(float distance) const {

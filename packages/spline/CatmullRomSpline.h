@@ -30,12 +30,19 @@ class CatmullRomSpline {
   // Segment s from control point s to s + 1, at t in [0, 1].
   Vec3 evaluate(size_t segment, float t) const;
   Vec3 control(long index) const;
+  // The four controls around a segment and their knots past the first (which is 0): worked out
+  // once, since every position along the curve needs them.
+  struct Segment {
+    Vec3 p0, p1, p2, p3;
+    float t1, t2, t3;
+  };
   // The segment and its parameter at a distance within [0, length].
   void locate(float distance, size_t& segment, float& t) const;
   float wrapped(float distance) const;
 
   std::vector<Vec3> points_;
   bool closed_ = false;
+  std::vector<Segment> segments_;
   std::vector<float> table_;  // arc length at each sample, SamplesPerSegment per segment
 };
 

@@ -5,7 +5,7 @@ right."""
 
 from plan import (EAST, HIGHWAY_LANES, HIGHWAY_Z, KERB, LANE_INNER, LANE_KERB, ROAD_HALF,
                   TRAM_END, TRAM_Z, WEST, rounded_loop)
-from scene import vec, yaw_towards
+from scene import num, vec, yaw_towards
 
 RIGHT_TURN = 7.0   # radius of a right turn from the inner lane, clear of the kerb's corner
 LEFT_TURN = 10.0
@@ -48,6 +48,21 @@ SIGNALS = [(-200, -200), (-200, 0), (-200, 200), (0, -200), (0, 0), (0, 200), (2
 APPROACHES = [((0, 1), "FromSouth"), ((0, -1), "FromNorth"), ((1, 0), "FromWest"),
               ((-1, 0), "FromEast")]
 
+# The signal cycle (JunctionSignals): each direction green this long, then all red between.
+GREEN_TIME = 14.0
+CLEARANCE_TIME = 3.0
+CYCLE = 2 * (GREEN_TIME + CLEARANCE_TIME)
+# Junction k starts k * PHASE_STEP of the cycle in (mod 1): 5/13 spreads the 13 junctions over
+# the whole cycle, neighbours in the list far apart, so no two change together.
+PHASE_STEP = 5 / 13
+# The stop-line trigger: from the painted line (8 m out) 1 m towards the crossing, which is
+# still clear of the cross street's carriageway (7 m), across the approach's half of the road,
+# and from just above the road to above the cars' front sensors (0.6 to 2.0 m up). A car halts
+# when its sensor's front (5.5 m ahead of its middle) meets it, its nose 3.4 m before the line.
+STOP_NEAR = ROAD_HALF + 0.25
+STOP_FAR = ROAD_HALF + 1.25
+STOP_LOW, STOP_HIGH = 0.05, 2.45
+
 
 def signal_pole(junction, heading, name, green):
     """The pole at the near right-hand corner of an approach, its head over the lanes and its
@@ -64,6 +79,13 @@ def signal_pole(junction, heading, name, green):
     for lamp, y, on in (("Red", 5.15, not green), ("Green", 4.45, green)):
         light = pole.child(lamp, (4.6, y, 0.2), active=on)
         light.mesh("box", (0.3, 0.3, 0.06), materials=[f"city_signal_{lamp.lower()}"], cast=False)
+    # Switched on by JunctionSignals while the pole shows red.
+    across = ROAD_HALF - 0.3
+    line = pole.child("StopLine", (corner - ROAD_HALF / 2, (STOP_LOW + STOP_HIGH) / 2 - KERB,
+                                   (STOP_NEAR + STOP_FAR) / 2 - corner),
+                      tag="Action", active=False)
+    line.add("BoxCollider", isTrigger=True,
+             size=vec((across, STOP_HIGH - STOP_LOW, STOP_FAR - STOP_NEAR)))
     return pole
 
 
@@ -89,8 +111,11 @@ def build_traffic(city):
                                     (TRAM_END, 0, TRAM_Z + r), (-TRAM_END, 0, TRAM_Z + r)], r),
          True)
     signals = t.child("Signals")
-    for x, z in SIGNALS:
+    for k, (x, z) in enumerate(SIGNALS):
         j = signals.child(f"J_{x}_{z}", (x, 0, z))
+        poles = [f"City/Traffic/Signals/{j.name}/{name}" for _, name in APPROACHES]
+        j.add("JunctionSignals", northSouth=poles[:2], eastWest=poles[2:], greenTime=GREEN_TIME,
+              clearanceTime=CLEARANCE_TIME, phase=num(CYCLE * (k * PHASE_STEP % 1)))
         for heading, name in APPROACHES:
             signal_pole(j, heading, name, green=heading[0] == 0)
             # The stop line across the approach's half of the road.

@@ -151,6 +151,69 @@ TEST_F(Contacts, EachColliderOfABodyReportsItsOwnPairsAndTheBodyHearsThemAll) {
   EXPECT_EQ(countOf(journal, "cart.collisionEnter(rightPad)"), 1);
 }
 
+// Switches on every component of the object it first touches.
+class Waker : public Component {
+ public:
+  void onTriggerStay(Collider& other) override {
+    if (woke_) return;
+    woke_ = true;
+    for (const auto& c : other.gameObject().components()) c->setEnabled(true);
+  }
+
+ private:
+  bool woke_ = false;
+};
+
+TEST_F(Contacts, AListenerSwitchedOnOrOffMidContactHearsFromTheNextStep) {
+  ground();
+  // A block: one object with several colliders, only one of which the balls touch.
+  GameObject& zone = staticBox("zone", {0, 0, 0}, {6, 2, 6});
+  zone.getComponent<Collider>()->setTrigger(true);
+  for (const float x : {-20.0f, 20.0f}) {
+    zone.addComponent<BoxCollider>().setCenter({x, 1, 0});
+  }
+  auto& log = zone.addComponent<ContactLog>();
+  log.setEnabled(false);
+  GameObject& cart = object("cart", {-1.5f, 0.5f, 0});
+  cart.addComponent<Rigidbody>();
+  object("wheel", {-1.5f, 0.5f, 0}, &cart).addComponent<SphereCollider>().setRadius(0.5f);
+  auto& cartLog = cart.addComponent<ContactLog>();
+  cartLog.setEnabled(false);
+  dynamicSphere("ball", {1.5f, 0.5f, 0});
+  t.step(10);
+  EXPECT_THAT(takeContacts(), ::testing::IsEmpty());
+
+  const auto nextStep = [&] {
+    t.step();
+    return takeContacts();
+  };
+  log.setEnabled(true);
+  EXPECT_THAT(nextStep(),
+              UnorderedElementsAre("zone.triggerStay(wheel)", "zone.triggerStay(ball)"));
+  log.setEnabled(false);
+  EXPECT_THAT(nextStep(), ::testing::IsEmpty());
+  auto& added = zone.addComponent<ContactLog>();
+  EXPECT_THAT(nextStep(),
+              UnorderedElementsAre("zone.triggerStay(wheel)", "zone.triggerStay(ball)"));
+  t.engine().destroy(added);
+  t.step();
+  takeContacts();
+  EXPECT_THAT(nextStep(), ::testing::IsEmpty());
+  cartLog.setEnabled(true);
+  EXPECT_THAT(nextStep(),
+              UnorderedElementsAre("cart.triggerStay(zone)", "cart.collisionStay(ground)"))
+      << "a body hears its child's pairs";
+  cartLog.setEnabled(false);
+  EXPECT_THAT(nextStep(), ::testing::IsEmpty());
+
+  // The zone's listeners are looked up once per step: switched on by the first of its pairs,
+  // the log misses the second pair until the next step.
+  cart.addComponent<Waker>();
+  EXPECT_THAT(nextStep(), ::testing::IsEmpty());
+  EXPECT_THAT(nextStep(),
+              UnorderedElementsAre("zone.triggerStay(wheel)", "zone.triggerStay(ball)"));
+}
+
 // Destroys whatever enters it and switches off whatever it touches.
 class Shredder : public Component {
  public:

@@ -51,6 +51,7 @@ struct Rider {
   double waitedSince = -1;  // when it began its current wait, or -1
   double longestWait = 0;
   float travelled = 0;
+  bool atRed = false;  // its current wait is at a junction's stop line
 };
 
 TEST_F(StreetLife, TrafficAndPeopleKeepMovingOnTheirWays) {
@@ -86,6 +87,8 @@ TEST_F(StreetLife, TrafficAndPeopleKeepMovingOnTheirWays) {
   float closest = 1e9f;
   std::string closestPair;
   float offRail = 0, offPavement = 0, offRoad = 0;
+  int redWaitsOver = 0;   // waits at a red light that ended with the car driving on
+  std::string wrongLine;  // a car held by a stop line across another approach
 
   const double begin = now();
   for (int frame = 0; now() - begin < kRun - dt / 2; ++frame) {
@@ -93,7 +96,18 @@ TEST_F(StreetLife, TrafficAndPeopleKeepMovingOnTheirWays) {
     for (Rider& car : cars) {
       const auto& traffic = *car.follower->gameObject().getComponent<game::Traffic>();
       if (traffic.isStopped && car.waitedSince < 0) car.waitedSince = now();
-      if (!traffic.isStopped) car.waitedSince = -1;
+      if (!traffic.isStopped) {
+        if (car.atRed) ++redWaitsOver;
+        car.waitedSince = -1;
+        car.atRed = false;
+      }
+      const GameObject* cause = traffic.otherObj.get();
+      if (traffic.isStopped && cause && cause->name() == "StopLine") {
+        car.atRed = true;
+        // The line faces the traffic it holds.
+        if (glm::dot(cause->transform().forward(), car.follower->transform().forward()) > -0.99f)
+          wrongLine = car.follower->gameObject().path() + " at " + cause->path();
+      }
       if (car.waitedSince >= 0)
         car.longestWait = std::max(car.longestWait, now() - car.waitedSince);
       const Vec3 p = car.follower->transform().position();
@@ -149,6 +163,8 @@ TEST_F(StreetLife, TrafficAndPeopleKeepMovingOnTheirWays) {
     }
   }
   EXPECT_GT(closest, kCarGap) << closestPair << " ride on top of each other";
+  EXPECT_GE(redWaitsOver, 3) << "cars hardly ever wait at the junctions' red lights";
+  EXPECT_EQ(wrongLine, "") << "held by the stop line of another approach";
   EXPECT_LT(offRail, 0.01f) << "a tram left its track";
   EXPECT_LT(offRoad, 0.01f) << "a car left the road surface";
   EXPECT_LE(offPavement, 0) << "someone left pavement height";
