@@ -108,7 +108,9 @@ void Autoplay::drive(GameObject& vehicle, double now) {
     driver_.reset();
     return;
   }
-  driver_.drive(vehicle, route_.wayAhead(at, *goal), now, pad_);
+  constexpr float lookOut = 30;  // metres ahead it watches for traffic
+  driver_.drive(vehicle, route_.wayAhead(at, *goal), view_.trafficAhead(vehicle, lookOut), now,
+                pad_);
   if (driver_.backedOff()) route_.replan();
 }
 

@@ -26,6 +26,7 @@ namespace {
 constexpr double scanInterval = 1;  // seconds of real time between looks over the scene
 constexpr float emptyBar = 0.01f;   // a bar filled this little is empty: the enemy is down
 constexpr const char* lanesRoot = "City/Traffic";
+constexpr const char* trafficTag = "Vehicle";
 constexpr float degreesPerRadian = 57.29578f;
 
 // Which kind of trigger a component is, by what a player sees of it: a waypoint or a passenger
@@ -53,6 +54,7 @@ void SceneView::refresh(double realTime) {
   players_.clear();
   triggers_.clear();
   enemies_.clear();
+  traffic_.clear();
   const Scene& scene = engine_.activeScene();
   for (size_t i = 0; i < scene.rootCount(); ++i) scan(scene.root(i));
 }
@@ -62,12 +64,14 @@ void SceneView::forget() {
   players_.clear();
   triggers_.clear();
   enemies_.clear();
+  traffic_.clear();
   lanes_.reset();
 }
 
 void SceneView::scan(GameObject& object) {
   if (object.compareTag(Tags::PLAYER_TAG)) players_.emplace_back(&object);
   if (object.compareTag(Tags::ENEMY_TAG)) scanEnemy(object);
+  if (object.compareTag(trafficTag)) traffic_.emplace_back(&object);
   scanTrigger(object);
   for (size_t i = 0; i < object.childCount(); ++i) scan(object.child(i));
 }
@@ -136,6 +140,26 @@ Vec3 SceneView::nearestInside(const GameObject& trigger, Vec3 from) {
   };
   return frame.transformPoint(
       Vec3(clampTo(local.x, centre.x, half.x), 0, clampTo(local.z, centre.z, half.z)));
+}
+
+std::optional<float> SceneView::trafficAhead(const GameObject& vehicle, float range) const {
+  constexpr float laneHalfWidth = 2.4f;  // the vehicle's own width and some room either side
+  const Vec3 at = vehicle.transform().position();
+  Vec3 forward = vehicle.transform().forward();
+  forward.y = 0;
+  if (glm::length(forward) < 1e-3f) return std::nullopt;
+  forward = glm::normalize(forward);
+  const Vec3 right(forward.z, 0, -forward.x);
+  std::optional<float> nearest;
+  for (const auto& t : traffic_) {
+    const GameObject* car = t.get();
+    if (!car || !car->activeInHierarchy()) continue;
+    const Vec3 to = car->transform().position() - at;
+    const float ahead = glm::dot(to, forward);
+    if (ahead <= 0 || ahead > range || std::abs(glm::dot(to, right)) > laneHalfWidth) continue;
+    if (!nearest || ahead < *nearest) nearest = ahead;
+  }
+  return nearest;
 }
 
 std::optional<Vec3> SceneView::nearestEnemy(Vec3 from) const {

@@ -40,6 +40,9 @@ class SceneView {
   std::optional<Vec3> nextTrigger(Vec3 from) const;
   // The nearest enemy still standing: tagged "Enemy", with a health bar that is not empty.
   std::optional<Vec3> nearestEnemy(Vec3 from) const;
+  // How far ahead of the vehicle, within `range` metres, the nearest traffic (tagged "Vehicle")
+  // stands in its path.
+  std::optional<float> trafficAhead(const GameObject& vehicle, float range) const;
   // The heading of the camera the player looks through, in degrees about the vertical.
   float cameraYaw() const;
   // The lanes under the city's traffic, joined into a graph the first time they are asked for.
@@ -65,6 +68,7 @@ class SceneView {
   double nextScan_ = -1;
   std::vector<Ref<GameObject>> players_;
   std::vector<Trigger> triggers_;
+  std::vector<Ref<GameObject>> traffic_;
   std::vector<Enemy> enemies_;
   std::unique_ptr<LaneGraph> lanes_;
 };

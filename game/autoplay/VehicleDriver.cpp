@@ -22,6 +22,9 @@ constexpr float brakeMargin = 1.5f;  // m/s too fast before it brakes
 constexpr float stuckSpeed = 0.8f;   // m/s below which a vehicle that wants to go is stuck...
 constexpr double stuckAfter = 1.2;   // ...for this long
 constexpr double backingFor = 1.3;   // seconds it backs off
+constexpr float followGap = 7;       // metres it keeps to the car ahead
+constexpr double patience = 6;       // seconds it waits in a queue...
+constexpr double shoving = 4;        // ...before it drives on through for this long
 
 float heading(Vec3 v) {
   return std::atan2(v.x, v.z) * degreesPerRadian;
@@ -62,8 +65,8 @@ float throughBend(float degrees) {
 
 }  // namespace
 
-void VehicleDriver::drive(const GameObject& vehicle, const std::vector<Vec3>& way, double now,
-                          VirtualPad& pad) {
+void VehicleDriver::drive(const GameObject& vehicle, const std::vector<Vec3>& way,
+                          std::optional<float> traffic, double now, VirtualPad& pad) {
   const Vec3 position = flat(vehicle.transform().position());
   Vec3 forward = flat(vehicle.transform().forward());
   if (glm::length(forward) < 1e-3f) forward = Vec3(0, 0, 1);
@@ -89,6 +92,14 @@ void VehicleDriver::drive(const GameObject& vehicle, const std::vector<Vec3>& wa
   }
 
   wanted_ = speedFor(line, std::abs(error));
+  // Behind traffic it keeps its distance, as a player would, for a while; a car that never
+  // moves on (a queue at a light that is stuck, a wreck) it shoves out of the way.
+  if (traffic && (queuingSince_ < 0 || now - queuingSince_ < patience)) {
+    if (queuingSince_ < 0 && *traffic < followGap + 2) queuingSince_ = now;
+    wanted_ = std::min(wanted_, std::max(0.0f, (*traffic - followGap) * 0.8f));
+  } else if (!traffic || now - queuingSince_ > patience + shoving) {
+    queuingSince_ = -1;
+  }
   const float gap = wanted_ - speed_;
   const bool braking = gap < -brakeMargin;
   pad.hold(ControllerButton::A, braking);
@@ -97,7 +108,7 @@ void VehicleDriver::drive(const GameObject& vehicle, const std::vector<Vec3>& wa
   pad.setAxis(ControllerAxis::TriggerLeft, 0);
   pad.setAxis(ControllerAxis::LeftX, Mathf::clamp(error / fullSteerAt, -1.0f, 1.0f));
 
-  if (speed_ >= stuckSpeed) {
+  if (speed_ >= stuckSpeed || wanted_ < stuckSpeed) {
     stuckSince_ = -1;
   } else if (stuckSince_ < 0) {
     stuckSince_ = now;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "math/Types.h"
@@ -22,8 +23,10 @@ class VehicleDriver {
   static constexpr float bendSpeed = 7;     // m/s through a right-angle bend
   static constexpr float deceleration = 6;  // m/s² it plans to brake with
 
-  // One frame of driving at game time `now`; `way` runs from the vehicle on, its goal last.
-  void drive(const GameObject& vehicle, const std::vector<Vec3>& way, double now, VirtualPad& pad);
+  // One frame of driving at game time `now`; `way` runs from the vehicle on, its goal last;
+  // `traffic` is how far ahead a car stands in the vehicle's path, if one does.
+  void drive(const GameObject& vehicle, const std::vector<Vec3>& way, std::optional<float> traffic,
+             double now, VirtualPad& pad);
   // True once after a backing-off manoeuvre ended: the way should be planned again.
   bool backedOff();
   // Forgets the vehicle (another one, or after a pause in driving).
@@ -46,6 +49,7 @@ class VehicleDriver {
   double backingUntil_ = -1;
   float backingSteer_ = 0;
   int backings_ = 0;
+  double queuingSince_ = -1;
   bool backedOff_ = false;
 };
 
