@@ -269,7 +269,7 @@ constexpr int kBlockSide = 6;        // buildings along each side of a block
 constexpr float kBuildingPitch = 6;  // 4 m buildings with 2 m alleys between them
 constexpr float kBlockPitch = kBlockSide * kBuildingPitch + 12;
 constexpr float kTownLength = kTownBlocks * kBlockPitch;
-constexpr int kFittings = 4;  // per building: a generated city's blocks have about as many
+constexpr int kFittings = 4;  // components beside each building's collider, as in the city
 constexpr int kSensors = 64;
 
 // A kinematic body with a sensing sphere wider than the alley it walks up and down, so it
