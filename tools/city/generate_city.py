@@ -21,6 +21,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))  # tools/: what the generators share
 sys.dont_write_bytecode = True  # the generator leaves nothing but its output in the tree
 
 import materials  # noqa: E402

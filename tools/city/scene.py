@@ -1,24 +1,7 @@
-"""Scene objects as the game's content files spell them, and a writer in their hand-made layout."""
+"""Scene objects as the game's content files spell them."""
 
-import json
-import math
-
-
-def num(value):
-    """A coordinate rounded to the millimetre, whole numbers without a fraction."""
-    value = round(float(value), 3)
-    if value == 0:
-        return 0
-    return int(value) if value.is_integer() else value
-
-
-def vec(values):
-    return [num(v) for v in values]
-
-
-def yaw_towards(dx, dz):
-    """The turn about the vertical that points an object's forward axis (+z) along (dx, dz)."""
-    return math.degrees(math.atan2(dx, dz))
+import scene_text
+from scene_text import num, vec, yaw_towards  # noqa: F401 (the city's modules take them from here)
 
 
 class Obj:
@@ -119,6 +102,14 @@ class Obj:
             out["active"] = False
         return out
 
+    def to_dict(self):
+        out = self.head()
+        if self.components:
+            out["components"] = self.components
+        if self.children:
+            out["children"] = [c.to_dict() for c in self.children]
+        return out
+
     def count(self):
         """Objects and components in this subtree."""
         objects, components = 1, len(self.components)
@@ -129,43 +120,6 @@ class Obj:
         return objects, components
 
 
-def _line(value):
-    return json.dumps(value, separators=(", ", ": "))
-
-
-def _write(obj, indent, out):
-    pad = " " * indent
-    head = _line(obj.head())[:-1]
-    if not obj.components and not obj.children:
-        out.append(pad + head + "}")
-        return
-    out.append(pad + head + ",")
-    parts = []
-    if obj.components:
-        lines = [pad + "   " + _line(c) for c in obj.components]
-        lines = [line + "," for line in lines[:-1]] + [lines[-1] + "]"]
-        parts.append([pad + ' "components": ['] + lines)
-    if obj.children:
-        kids = []
-        for i, c in enumerate(obj.children):
-            sub = []
-            _write(c, indent + 2, sub)
-            if i < len(obj.children) - 1:
-                sub[-1] += ","
-            kids.extend(sub)
-        kids[-1] += "]"
-        parts.append([pad + ' "children": ['] + kids)
-    for i, part in enumerate(parts):
-        if i < len(parts) - 1:
-            part[-1] += ","
-        out.extend(part)
-    out[-1] += "}"
-
-
 def prefab_text(root):
     """The prefab file of a tree of objects, one component to a line."""
-    out = []
-    _write(root, 1, out)
-    text = '{"object":\n' + "\n".join(out) + "}\n"
-    json.loads(text)  # the layout above must still be JSON
-    return text
+    return scene_text.prefab_text(root.to_dict())

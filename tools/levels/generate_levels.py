@@ -19,11 +19,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))  # tools/: what the generators share
 sys.dont_write_bytecode = True  # the generator leaves nothing but its output in the tree
 
 import parts as p  # noqa: E402
 from levels import STORIES, story_of  # noqa: E402
-from scene_file import read_roots, replace_roots, scene_text  # noqa: E402
+from scene_file import read_roots, replace_roots  # noqa: E402
+from scene_text import scene_text  # noqa: E402
 from errands import build_errand  # noqa: E402
 from street_life import build_street_life  # noqa: E402
 

@@ -1,28 +1,16 @@
 """The pieces a level is built from, as objects of the scene file: waypoints, crime scenes,
 gangsters, bystanders and props. Positions are world positions (x east, z north, y up)."""
 
-import math
+import scene_text
+from scene_text import num, vec
 
 GPM = "GamePlayManager"
 CHECKPOINT_SOUND = "CheckpointSound"
 STANDING = 0.2  # feet on the ground: just above a block's slab, a short drop onto the road
 
 
-def num(value):
-    """Rounded to the millimetre, whole numbers without a fraction."""
-    value = round(float(value), 3)
-    if value == 0:
-        return 0
-    return int(value) if value.is_integer() else value
-
-
-def vec(values):
-    return [num(v) for v in values]
-
-
 def yaw_towards(dx, dz):
-    """The turn about the vertical that points an object's forward axis (+z) along (dx, dz)."""
-    return num(math.degrees(math.atan2(dx, dz)))
+    return num(scene_text.yaw_towards(dx, dz))
 
 
 def obj(name, position=None, yaw=None, tag=None, active=None, components=None, children=None,
