@@ -42,10 +42,7 @@ class City : public LevelFixture {
     installGameContent(t.engine());
     t.engine().registerScene("MainMenu", [](Scene&) {});
     startAdService();
-    GameConstants::activeMode = 1;
-    GameConstants::activeLevel = 10;
-    t.loadScene("GamePlay");
-    ASSERT_EQ(t.engine().activeSceneName(), "GamePlay");
+    ASSERT_NO_FATAL_FAILURE(loadContentLevel(1, 10));
     quietStreets();
     t.step();
   }

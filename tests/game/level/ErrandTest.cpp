@@ -18,8 +18,6 @@
 namespace vigil::test {
 namespace {
 
-using game::GameConstants;
-
 constexpr const char* kErrand = "CarLevels/Level6/Errand";
 constexpr float kRoad = 0.0f;           // the road surface
 constexpr float kPavement = 0.15f;      // the top of kerbs and pavements
@@ -33,10 +31,7 @@ class Errand : public LevelFixture {
   void SetUp() override {
     LevelFixture::SetUp();
     installGameContent(t.engine());
-    GameConstants::activeMode = 1;
-    GameConstants::activeLevel = 6;
-    t.loadScene("GamePlay");
-    ASSERT_EQ(t.engine().activeSceneName(), "GamePlay");
+    ASSERT_NO_FATAL_FAILURE(loadContentLevel(1, 6));
     if (GameObject* traffic = t.engine().find("StreetLife")) traffic->setActive(false);
     t.step();
     manager = object(kErrand).getComponent<game::FreeModeManager>();

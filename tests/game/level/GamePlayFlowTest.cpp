@@ -23,12 +23,7 @@ class GamePlayFlow : public LevelFixture {
     t.engine().registerScene("MainMenu", [](Scene&) {});
     startAdService();
   }
-  void play(int mode, int level) {
-    GameConstants::activeMode = mode;
-    GameConstants::activeLevel = level;
-    t.loadScene("GamePlay");
-    ASSERT_EQ(t.engine().activeSceneName(), "GamePlay");
-  }
+  void play(int mode, int level) { loadContentLevel(mode, level); }
   void press(const std::string& path) { ASSERT_TRUE(input.pressButton(path)) << path; }
   // Reads the briefing to its end and closes it.
   void closeBriefing() {

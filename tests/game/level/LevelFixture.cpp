@@ -74,6 +74,13 @@ void LevelFixture::SetUp() {
   game::Analytics::initialize(true);
 }
 
+void LevelFixture::loadContentLevel(int mode, int level) {
+  game::GameConstants::activeMode = mode;
+  game::GameConstants::activeLevel = level;
+  t.loadScene("GamePlay");
+  ASSERT_EQ(t.engine().activeSceneName(), "GamePlay");
+}
+
 void LevelFixture::startAdService() {
   t.loadScene("Startup",
               [](Scene& s) { s.createObject("Ads").addComponent<game::MediationSdk>(); });

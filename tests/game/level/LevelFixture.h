@@ -45,6 +45,9 @@ class LevelFixture : public ::testing::Test {
 
   // Loads "GamePlay" for the mode and level.
   void load(int mode, int level, const Extra& extra = {});
+  // Loads the game's own "GamePlay" (installed with installGameContent) for the mode and level;
+  // level 10 switches no level on.
+  void loadContentLevel(int mode, int level);
   // Loads it again as the game would, with whatever the shared state now says.
   void reload();
 

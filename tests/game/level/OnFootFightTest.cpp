@@ -29,10 +29,7 @@ class OnFootFight : public LevelFixture {
   void SetUp() override {
     LevelFixture::SetUp();
     installGameContent(t.engine());
-    GameConstants::activeMode = 1;
-    GameConstants::activeLevel = 3;
-    t.loadScene("GamePlay");
-    ASSERT_EQ(t.engine().activeSceneName(), "GamePlay");
+    ASSERT_NO_FATAL_FAILURE(loadContentLevel(1, 3));
     hero = &object("PlayerCharacter");
   }
 

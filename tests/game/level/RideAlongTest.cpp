@@ -26,9 +26,9 @@ TEST(RideAlong, TheMarkerRidesOverTheVehicleInPlayOnly) {
     const char* when;
     bool bikeOut, heroOnFoot, shown;
   };
-  for (const Case& c : {Case{"riding", true, false, true}, Case{"on foot", true, true, false},
-                        Case{"riding again", true, false, true},
-                        Case{"no bike", false, false, false}}) {
+  for (const Case& c :
+       {Case{"riding", true, false, true}, Case{"on foot", true, true, false},
+        Case{"riding again", true, false, true}, Case{"no bike", false, false, false}}) {
     SCOPED_TRACE(c.when);
     bike->setActive(c.bikeOut);
     hero->setActive(c.heroOnFoot);

@@ -15,8 +15,6 @@
 namespace vigil::test {
 namespace {
 
-using game::GameConstants;
-
 constexpr double kRun = 90;           // seconds of street life
 constexpr double kLastStretch = 10;   // walkers are still walking in the last seconds
 constexpr double kLongestWait = 30;   // no car waits longer at a time
@@ -33,10 +31,7 @@ class StreetLife : public LevelFixture {
     installGameContent(t.engine());
     t.engine().registerScene("MainMenu", [](Scene&) {});
     startAdService();
-    GameConstants::activeMode = 1;
-    GameConstants::activeLevel = 10;
-    t.loadScene("GamePlay");
-    ASSERT_EQ(t.engine().activeSceneName(), "GamePlay");
+    ASSERT_NO_FATAL_FAILURE(loadContentLevel(1, 10));
     t.step();
     root = t.engine().find("StreetLife");
     ASSERT_NE(root, nullptr) << "the gameplay scene has no street life";
