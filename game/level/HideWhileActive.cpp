@@ -2,6 +2,7 @@
 
 #include "core/ClassBuilder.h"
 #include "core/GameObject.h"
+#include "level/SceneSwitches.h"
 
 namespace vigil::game {
 
@@ -11,12 +12,7 @@ void HideWhileActive::reflect(ClassBuilder& c) {
 
 void HideWhileActive::lateUpdate() {
   const GameObject* other = watched.get();
-  const bool shown = !(other && other->activeInHierarchy());
-  GameObject& self = gameObject();
-  for (size_t i = 0; i < self.childCount(); ++i) {
-    GameObject& part = self.child(i);
-    if (part.activeSelf() != shown) part.setActive(shown);
-  }
+  showChildren(gameObject(), !(other && other->activeInHierarchy()));
 }
 
 }  // namespace vigil::game

@@ -2,6 +2,7 @@
 
 #include "core/ClassBuilder.h"
 #include "core/GameObject.h"
+#include "level/SceneSwitches.h"
 
 namespace vigil::game {
 
@@ -16,11 +17,7 @@ void RideAlong::lateUpdate() {
   const GameObject* hider = hiddenWhile.get();
   const bool inPlay =
       carrier && carrier->activeInHierarchy() && !(hider && hider->activeInHierarchy());
-  GameObject& self = gameObject();
-  for (size_t i = 0; i < self.childCount(); ++i) {
-    GameObject& part = self.child(i);
-    if (part.activeSelf() != inPlay) part.setActive(inPlay);
-  }
+  showChildren(gameObject(), inPlay);
   if (inPlay) transform().setPosition(carrier->transform().position() + Vec3(0, height, 0));
 }
 

@@ -12,6 +12,13 @@ void setKinematic(GameObject* object, bool kinematic) {
   if (Rigidbody* body = object->getComponent<Rigidbody>()) body->setKinematic(kinematic);
 }
 
+void showChildren(GameObject& object, bool shown) {
+  for (size_t i = 0; i < object.childCount(); ++i) {
+    GameObject& part = object.child(i);
+    if (part.activeSelf() != shown) part.setActive(shown);
+  }
+}
+
 void placeAt(const Ref<GameObject>& object, const GameObject& point) {
   if (!object) return;
   object->transform().setPosition(point.transform().position());

@@ -22,6 +22,9 @@ inline void setKinematic(const Ref<GameObject>& object, bool kinematic) {
   setKinematic(object.get(), kinematic);
 }
 
+// Switches each child of the object on or off, touching only those not already so.
+void showChildren(GameObject& object, bool shown);
+
 // Moves the object to the point's world position and then its world rotation.
 void placeAt(const Ref<GameObject>& object, const GameObject& point);
 
