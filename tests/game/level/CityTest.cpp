@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "GameContent.h"
 #include "LevelFixture.h"
 #include "level/CheckPoints.h"
 #include "level/DestinationPoint.h"
@@ -39,9 +38,7 @@ class City : public LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
-    installGameContent(t.engine());
-    t.engine().registerScene("MainMenu", [](Scene&) {});
-    startAdService();
+    ASSERT_NO_FATAL_FAILURE(openGameContent());
     ASSERT_NO_FATAL_FAILURE(loadContentLevel(1, 10));
     quietStreets();
     t.step();

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "GameContent.h"
 #include "InputDriver.h"
 #include "LevelFixture.h"
 #include "ads/AdServices.h"
@@ -19,9 +18,7 @@ class GamePlayFlow : public LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
-    installGameContent(t.engine());
-    t.engine().registerScene("MainMenu", [](Scene&) {});
-    startAdService();
+    ASSERT_NO_FATAL_FAILURE(openGameContent());
   }
   void play(int mode, int level) { loadContentLevel(mode, level); }
   void press(const std::string& path) { ASSERT_TRUE(input.pressButton(path)) << path; }

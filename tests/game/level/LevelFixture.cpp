@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "GameContent.h"
 #include "ads/AdServices.h"
 #include "ads/Analytics.h"
 #include "ads/MediationSdk.h"
@@ -72,6 +73,12 @@ void LevelFixture::SetUp() {
   GameConstants::reset();
   game::AdServices::install(t.app(), adSettings());
   game::Analytics::initialize(true);
+}
+
+void LevelFixture::openGameContent() {
+  installGameContent(t.engine());
+  t.engine().registerScene("MainMenu", [](Scene&) {});
+  startAdService();
 }
 
 void LevelFixture::loadContentLevel(int mode, int level) {

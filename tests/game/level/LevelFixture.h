@@ -45,6 +45,9 @@ class LevelFixture : public ::testing::Test {
 
   // Loads "GamePlay" for the mode and level.
   void load(int mode, int level, const Extra& extra = {});
+  // The game's own content installed as the program has it, with the ad service started and a
+  // stand-in main menu for the scene to leave to.
+  void openGameContent();
   // Loads the game's own "GamePlay" (installed with installGameContent) for the mode and level;
   // level 10 switches no level on.
   void loadContentLevel(int mode, int level);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "GameContent.h"
 #include "LevelFixture.h"
 #include "actors/Civilian.h"
 #include "actors/MyWayPoint.h"
@@ -28,9 +27,7 @@ class StreetLife : public LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
-    installGameContent(t.engine());
-    t.engine().registerScene("MainMenu", [](Scene&) {});
-    startAdService();
+    ASSERT_NO_FATAL_FAILURE(openGameContent());
     ASSERT_NO_FATAL_FAILURE(loadContentLevel(1, 10));
     t.step();
     root = t.engine().find("StreetLife");
